@@ -1,0 +1,29 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+
+set(flags -Wall -Wextra -Werror -Wnon-virtual-dtor -Wold-style-cast -Wsuggest-override -Wno-missing-field-initializers)
+# GCC 12 sees overlaps and overruns in std::string and std::vector where there are none.
+list(APPEND flags -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+# Every processor that runs 64-bit Windows has SSE2, and with it both builds round alike.
+list(APPEND flags -msse2 -mfpmath=sse)
+
+add_link_options(-static -Wl,--dynamicbase,--nxcompat,--no-insert-timestamp)
+
+if(VEXO_TESTS)
+    list(APPEND flags -Og -g1 -fsanitize=undefined -fno-sanitize=vptr -fsanitize-undefined-trap-on-error)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+else()
+    list(APPEND flags -Os -ffunction-sections -fdata-sections)
+    add_compile_definitions(NDEBUG)
+    add_link_options(-s -Wl,--gc-sections)
+endif()
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${flags}>")
+
+# The program is optimised for size, but for these inner loops.
+set(hot_sources
+)
+if(NOT VEXO_TESTS)
+    set_source_files_properties(${hot_sources} PROPERTIES COMPILE_OPTIONS -O3 SKIP_PRECOMPILE_HEADERS ON)
+endif()

@@ -1,0 +1,51 @@
+#include "base/files.h"
+
+#include "base/file_stream.h"
+#include "base/format.h"
+#include "base/os_error.h"
+#include "base/path.h"
+
+namespace vexo {
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ForceDirectories(const std::wstring& path) {
+    if (DirectoryExists(path))
+        return true;
+    const std::wstring parent = ExtractFileDir(WithoutTrailingBackslash(path));
+    if (!parent.empty() && parent.size() < path.size() && !ForceDirectories(parent))
+        return false;
+    return CreateDirectoryW(path.c_str(), nullptr) || DirectoryExists(path);
+}
+
+TBytes LoadFile(const std::wstring& path) {
+    return TFileStream(path, TFileMode::Read, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE).ReadToEnd();
+}
+
+void SaveFile(const std::wstring& path, TByteView bytes) {
+    // The draft is always a new file, so a link that someone left under its name is never written through.
+    const std::wstring draftPath = Format(L"%s.%x.new", path, GetCurrentThreadId());
+    DeleteFileW(draftPath.c_str());
+    try {
+        {
+            TFileStream draft(draftPath, TFileMode::CreateNew, 0);
+            draft.Write(bytes);
+            draft.Flush();
+        }
+        if (!MoveFileExW(draftPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            throw EOSError(L"Cannot replace the file");
+    } catch (...) {
+        DeleteFileW(draftPath.c_str());
+        throw;
+    }
+}
+
+} // namespace vexo

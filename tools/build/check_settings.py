@@ -1,0 +1,50 @@
+"""check_settings.py INPUT OUTPUT: copies a settings file without its comments, or names each key that is wrong."""
+
+import configparser
+import re
+import sys
+from pathlib import Path
+
+SERVER = (r"https://[A-Za-z0-9.-]+(:\d{1,5})?", "https://host or https://host:port")
+BASE = (SERVER[0] + r"(/[\w.~%-]+)*", "an https address without a trailing slash")
+SITE_LANGUAGES = "German French Italian Spanish Dutch Portuguese_BR Swedish Russian Danish Polish Japanese".split()
+
+RULES = {
+    "Servers": dict.fromkeys(["Update", "Download", "Statistics", "VersionList"], SERVER)
+    | dict.fromkeys(["Mirror1", "Mirror2", "Geolocation1", "Geolocation2"], BASE),
+    "WebSite": dict.fromkeys(["International", *SITE_LANGUAGES], BASE),
+    "Secrets": {
+        "StatisticsKey": (r"[A-Za-z0-9+/]{43}=", "32 bytes in Base64"),
+        "PackagePassword": (r"[!-~]+", "printable ASCII without blanks"),
+    },
+    "Testing": {"AllowTesterSettings": (r"[01]", "0 or 1")},
+}
+
+
+def faults(settings):
+    for section, rules in RULES.items():
+        for key, (pattern, meaning) in rules.items():
+            value = settings.get(section, key, fallback=None)
+            if value is None:
+                yield f"[{section}] {key} is missing"
+            elif not re.fullmatch(pattern, value, re.ASCII):
+                yield f"[{section}] {key} must be {meaning}"
+    for section in settings.sections():
+        yield from (f"[{section}] {key} is no setting" for key in settings[section] if key not in RULES.get(section, ()))
+
+
+def main(source, target):
+    settings = configparser.ConfigParser(interpolation=None, delimiters="=")
+    settings.optionxform = str
+    try:
+        settings.read_string(Path(source).read_text("utf-8-sig"), source)
+    except (OSError, UnicodeError, configparser.Error) as error:
+        sys.exit(f"{source}: error: {error}")
+    if found := list(faults(settings)):
+        sys.exit("\n".join(f"{source}: error: {fault}" for fault in found))
+    with open(target, "w", newline="\r\n") as output:
+        settings.write(output, space_around_delimiters=False)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

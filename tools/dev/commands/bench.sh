@@ -1,0 +1,23 @@
+wanted=${1:-*}
+mapfile -t names < <(find "$root/bench" -maxdepth 1 \( -name "${wanted//-/_}.cpp" -o -name "${wanted//-/_}.py" \) \
+    -printf '%f\n' | sed 's/\..*//' | sort -u)
+((${#names[@]})) || fail "there is no benchmark $wanted"
+
+need_packages "${build_packages[@]}" "${run_packages[@]}" "${bench_packages[@]}"
+need_wine
+
+# The 64-bit twin runs at the processor's own speed everywhere, so its timings are the honest ones.
+programs=()
+for name in "${names[@]}"; do
+    [[ ! -e $root/bench/$name.cpp ]] || programs+=("bench_$name")
+done
+((${#programs[@]} == 0)) || build x64 "${programs[@]}"
+
+export VEXO_BUILD=$root/build/x64
+for name in "${names[@]}"; do
+    if [[ -e $root/bench/$name.py ]]; then
+        "$scripts/sandbox" /usr/bin/python3 -B "$root/bench/$name.py"
+    else
+        "$scripts/sandbox" wine "$VEXO_BUILD/bench/bench_$name.exe"
+    fi | tr -d '\r'
+done
