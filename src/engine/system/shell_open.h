@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/win32.h"
+
+#include <string>
+
+namespace vexo {
+
+struct TShellOpenOptions {
+    int Show = SW_SHOWNORMAL;
+    HWND Owner = nullptr;
+    std::wstring Folder{};
+    std::wstring Parameters{};
+    std::wstring Verb = L"open";
+};
+
+// Opens a file or web address, with Internet Explorer when the shell fails or a security suite is in the way. The
+// result is that of ShellExecuteW: above 32 for success.
+INT_PTR ShellExecuteOpen(const std::wstring& fileOrAddress, const TShellOpenOptions& options = {});
+
+// Whether one of the suites is installed that, on Windows 10, keep an installer from starting the default browser.
+bool IsSecuritySuiteInstalled();
+
+std::wstring GetIEPath();
+
+} // namespace vexo
