@@ -1,0 +1,35 @@
+#pragma once
+
+// Blocking requests in the user's language, and the encoding of forms. Any thread may call them; the thread's messages
+// are handled while it waits. A failure never throws: it leaves the reply empty or cut short, and is told in the
+// result. An error page does not count as a reply.
+
+#include "base/stream.h"
+#include "base/text.h"
+#include "net/http_message.h"
+
+#include <chrono>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+THttpResult HttpCliGet(std::wstring_view url, TStream& reply, std::chrono::seconds timeOut,
+                       std::wstring_view accept = {});
+
+// The reply read as UTF-8; empty when the request failed.
+std::wstring HttpCliGetString(std::wstring_view url, std::chrono::seconds timeOut, std::wstring_view accept = {});
+
+// Posts all of `send`, from its start. Without a content type it is posted as a form.
+THttpResult HttpCliPost(std::wstring_view url, TStream& send, TStream& reply, std::chrono::seconds timeOut,
+                        std::wstring_view referer = {}, std::wstring_view contentType = {});
+
+std::wstring EncodeFormValue(std::wstring_view text);
+// Encodes each line's name and value, or the whole of a line without "=", and joins the lines with "&".
+std::wstring EncodeFormParams(std::span<const std::wstring> lines);
+
+// Characters beyond ASCII become "?".
+void WriteAsciiStringToStream(TStream& stream, std::wstring_view text);
+
+} // namespace vexo
