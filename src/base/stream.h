@@ -3,6 +3,8 @@
 #include "base/bytes.h"
 #include "base/exception.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -42,6 +44,19 @@ protected:
     TStream(const TStream&) = default;
     TStream& operator=(const TStream&) = default;
 };
+
+// A value as it lies in memory, for the formats that Windows defines by its structures.
+template <typename T>
+T ReadStruct(TStream& stream) {
+    std::array<std::uint8_t, sizeof(T)> bytes{};
+    stream.ReadBuffer(bytes);
+    return std::bit_cast<T>(bytes);
+}
+
+template <typename T>
+void WriteStruct(TStream& stream, const T& value) {
+    stream.Write(std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(value));
+}
 
 class TMemoryStream final : public TStream {
 public:
