@@ -1,7 +1,17 @@
-# Nearly every file reads these; reading them once a library cuts the build's time to a third.
-set(VEXO_COMMON_HEADERS
-    <winsock2.h> <windows.h> <algorithm> <array> <atomic> <chrono> <cmath> <functional> <map> <memory> <mutex> <optional>
-    <span> <string> <thread> <unordered_map> <variant> <vector>)
+# vexo_precompile(NAME [HEADER...])
+#
+# A precompiled header for other targets to reuse: what nearly every file reads, and the given headers.
+function(vexo_precompile name)
+    set(headers <winsock2.h> <windows.h> <algorithm> <array> <atomic> <chrono> <cmath> <functional> <map> <memory>
+        <mutex> <optional> <span> <string> <thread> <unordered_map> <variant> <vector> ${ARGN})
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+    target_precompile_headers(${name} PRIVATE ${headers})
+    # No two runs of GCC write the same file, so ccache is given the list to know it by.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${headers}")
+endfunction()
+
+vexo_precompile(common_headers)
 
 # vexo_layer(NAME [USES layer...] [LINKS library...])
 #
@@ -22,7 +32,7 @@ function(vexo_layer name)
     add_library(vexo_${name} STATIC ${files} ${name}.checked)
     set_target_properties(vexo_${name} PROPERTIES LINKER_LANGUAGE CXX OPTIMIZE_DEPENDENCIES ON VEXO_USES "${layer_USES}")
     target_include_directories(vexo_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_precompile_headers(vexo_${name} PRIVATE ${VEXO_COMMON_HEADERS})
+    target_precompile_headers(vexo_${name} REUSE_FROM common_headers)
     list(TRANSFORM layer_USES PREPEND vexo_)
     target_link_libraries(vexo_${name} PUBLIC ${layer_USES} ${layer_LINKS})
 endfunction()

@@ -1,7 +1,7 @@
 # The Debian packages behind ./dev, grouped by the commands that need them.
 
 build_packages=(
-    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build make perl dpkg-dev python3
+    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build ccache make perl dpkg-dev python3
     libz-mingw-w64-dev nlohmann-json3-dev
 )
 run_packages=(
