@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(googletest)
 bench_packages=(nginx-light aria2)
 lint_packages=(clang-format clang-tidy)
+artwork_packages=(librsvg2-bin imagemagick optipng icoutils)
 
 as_root() {
     if ((EUID == 0)); then
