@@ -37,10 +37,18 @@ add_custom_command(OUTPUT "${generated}/settings.ini"
     DEPENDS "${VEXO_SETTINGS}" "${checker}"
     COMMENT "Checking the settings")
 
+set(compiler "${PROJECT_SOURCE_DIR}/tools/build/compile_languages.py")
+file(GLOB translations CONFIGURE_DEPENDS resources/languages/*.ini)
+list(TRANSFORM translations REPLACE ".*/" "${generated}/languages/" OUTPUT_VARIABLE languages)
+add_custom_command(OUTPUT ${languages}
+    COMMAND ${VEXO_PYTHON} "${compiler}" "${PROJECT_SOURCE_DIR}/resources/languages" "${generated}/languages"
+    DEPENDS ${translations} "${compiler}"
+    COMMENT "Checking the language tables")
+
 file(GLOB pictures CONFIGURE_DEPENDS resources/images/*.png resources/images/*.gif)
 file(GLOB forms CONFIGURE_DEPENDS resources/forms/*)
 
 # What the program carries. The tests and benchmarks carry it too.
 add_library(vexo_resources OBJECT)
 set_target_properties(vexo_resources PROPERTIES LINKER_LANGUAGE CXX)
-vexo_embed(vexo_resources "${generated}/settings.ini" ${pictures} ${forms})
+vexo_embed(vexo_resources "${generated}/settings.ini" ${languages} ${pictures} ${forms})
