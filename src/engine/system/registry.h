@@ -25,6 +25,8 @@ enum class TRegDataType { Unknown, String, ExpandString, Integer, Binary };
 DWORD DataTypeToRegType(TRegDataType type);
 TRegDataType RegTypeToDataType(DWORD type);
 
+inline constexpr std::wstring_view kUninstallKeys = LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\)";
+
 // A root key and one current key below it, for one thread. Opening, deleting and asking answer false when they fail;
 // reading and writing values throw ERegistryException.
 //
@@ -83,5 +85,8 @@ private:
     TUniqueHandle<HKEY, RegCloseKey> FCurrentKey;
     std::wstring FCurrentPath;
 };
+
+// One text from the 32-bit view; empty when the key or the value is missing or cannot be read.
+std::wstring ReadRegistryString(HKEY rootKey, std::wstring_view key, const std::wstring& name);
 
 } // namespace vexo
