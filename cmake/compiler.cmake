@@ -24,6 +24,7 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${flags}>")
 
 # The program is optimised for size, but for these inner loops.
 set(hot_sources
+    src/engine/digest/md5.cpp
 )
 if(NOT VEXO_TESTS)
     set_source_files_properties(${hot_sources} PROPERTIES COMPILE_OPTIONS -O3 SKIP_PRECOMPILE_HEADERS ON)

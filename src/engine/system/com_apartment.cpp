@@ -10,8 +10,8 @@ namespace {
 bool SetComSecurity() {
     constexpr LONG kLetComChooseServices = -1;
     return SUCCEEDED(CoInitializeSecurity(nullptr, kLetComChooseServices, nullptr, nullptr,
-                                          RPC_C_AUTHN_LEVEL_PKT_PRIVACY, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE,
-                                          nullptr));
+                                          RPC_C_AUTHN_LEVEL_PKT_PRIVACY, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr,
+                                          EOAC_NONE, nullptr));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ std::wstring DefaultFolderPath(int csidl, const std::wstring& drive) {
     const std::wstring programFiles = drive + (IsWow64() ? L"\\Program Files (x86)" : L"\\Program Files");
     switch (csidl) {
     case CSIDL_APPDATA: return profile + (sinceVista ? L"\\AppData\\Roaming" : L"\\Application Data");
-    case CSIDL_LOCAL_APPDATA: return profile + (sinceVista ? L"\\AppData\\Local" : L"\\Local Settings\\Application Data");
+    case CSIDL_LOCAL_APPDATA:
+        return profile + (sinceVista ? L"\\AppData\\Local" : L"\\Local Settings\\Application Data");
     case CSIDL_COMMON_APPDATA: return sinceVista ? drive + L"\\ProgramData" : profiles + L"All Users\\Application Data";
     case CSIDL_PROFILE: return profile;
     case CSIDL_PROGRAM_FILES: return programFiles;

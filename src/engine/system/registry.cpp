@@ -87,7 +87,7 @@ bool TRegistry::OpenKey(std::wstring_view key, bool canCreate) {
 }
 
 bool TRegistry::OpenKeyReadOnly(std::wstring_view key) {
-    for (const REGSAM rights : {KEY_READ, KEY_READ & ~KEY_NOTIFY, KEY_QUERY_VALUE}) {
+    for (const REGSAM rights : std::array<REGSAM, 3>{KEY_READ, KEY_READ & ~KEY_NOTIFY, KEY_QUERY_VALUE}) {
         if (const REGSAM access = rights | (FAccess & kViewBits); Open(key, access, false)) {
             FAccess = access;
             return true;
