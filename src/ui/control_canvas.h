@@ -16,7 +16,7 @@ public:
     ~TControlCanvas() override;
 
     // Lends the canvas a DC for a scope; these scopes may nest.
-    class [[nodiscard]] TPainting : TPinned {
+    class [[nodiscard]] TPainting : vexo::TPinned {
     public:
         TPainting(TControlCanvas& canvas, HDC dc);
         ~TPainting();
