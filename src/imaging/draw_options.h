@@ -3,6 +3,7 @@
 #include "imaging/pixel.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace vexo {
 
@@ -11,6 +12,10 @@ enum class TPngSmoothFilter : std::uint8_t {
     psfFastSmooth, // Bilinear.
     psfSmooth,     // The average of an area when shrinking, else bilinear.
 };
+
+constexpr std::wstring_view EnumNames(TPngSmoothFilter /*filter*/) {
+    return L"psfDefault psfFastSmooth psfSmooth";
+}
 
 // How one call draws a picture.
 struct TDrawOptions {

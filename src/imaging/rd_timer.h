@@ -23,6 +23,7 @@ class TRdTimer : public TComponent {
 public:
     using THandler = std::function<void()>;
 
+    explicit TRdTimer(TComponent* owner = nullptr) : TComponent(owner) {}
     ~TRdTimer() override;
 
     const TPropertyTable& Properties() const override;

@@ -87,6 +87,14 @@ public:
         return *this;
     }
 
+    // A notification whose sender must know when it gets a handler, and calls it without arguments.
+    TProperties& Event(const wchar_t* name, void (T::*set)(std::function<void()>)) {
+        FTable.Append(name, TPropertyKind::Event).SetHandler = [set](TPersistent& object, const std::any& handler) {
+            (Cast(object).*set)(std::bind_front(HandlerFrom<TPersistent&>(handler), std::ref(object)));
+        };
+        return *this;
+    }
+
     // Takes over a property of the base, so that the following calls can change how it is stored.
     TProperties& Redeclare(const wchar_t* name) {
         FTable.Redeclare(name);

@@ -6,13 +6,19 @@
 #include "imaging/draw_options.h"
 #include "imaging/drawing/nine_grid.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace vexo {
 
 inline constexpr int kInheritedAlpha = -1;
+
+constexpr std::uint8_t OpacityOfAlpha(int alpha) {
+    return alpha == kInheritedAlpha ? kOpaque : static_cast<std::uint8_t>(std::clamp<int>(alpha, 0, kOpaque));
+}
 
 // All zero when it is not set.
 struct TSourceRect {
@@ -41,7 +47,7 @@ struct TRdgDescriptor {
     TInheritable<int> Duration{kNoDuration};
     TPngSmoothFilter SmoothFilter = TPngSmoothFilter::psfDefault;
     TFrameScript Frames;
-    // Into the entries of Frames; nothing without an animation.
+    // Of a frame among the entries of Frames, if they have one; nothing without an animation.
     std::optional<std::size_t> FrameIndex;
 
     // Takes what the lines say about the settings that are not owned yet.
@@ -56,12 +62,15 @@ struct TRdgDescriptor {
     // The name of the present frame's picture; nothing without frames.
     std::optional<std::wstring> FrameName() const;
     void NextFrame();
+    // Forgets the name, the animation, the smoothing and which settings are owned.
+    void ForgetText();
     // Gives the duration back to the script.
     void DisownDuration();
 
 private:
     void ReadName(const TStringValueList& lines);
     void GoToEntry(std::size_t index);
+    void FollowPeriod();
     const TFrameEntry* PeriodInForce() const;
 };
 

@@ -114,11 +114,10 @@ private:
         TPngImage* Png = nullptr;
         TRect Rect;
         int Alpha = kInheritedAlpha;
-
-        std::uint8_t Opacity() const { return Alpha == kInheritedAlpha ? kOpaque : static_cast<std::uint8_t>(Alpha); }
     };
 
     TRdgImage& Unconst() const;
+    TRdgDescriptor Descriptor() const;
     TDrawSource Resolved() const;
     void ResolveBaseImage();
     void Link(TRdGraphic*& link, TRdGraphic* image);
@@ -126,17 +125,19 @@ private:
     TRdgImage* BaseDescriptor() const;
     void InheritValues();
     void Restart();
+    void SetDescriptor(TRdgDescriptor descriptor);
     void ImgOptChanged();
 
     void StartAnimation();
     void AnimationStep();
-    void UpdateInterval();
+    void UpdateTimer();
 
     void AssignToBitmap(TBitmap& bitmap) const;
     void AssignToPng(TPngImage& png) const;
 
     TStringValueList FValues;
     TRdgDescriptor FDescriptor;
+    // The margins live here; Descriptor and SetDescriptor carry them over.
     TDesignRect FImgOpt;
     TRdGraphic* FBaseImage = nullptr;
     TRdGraphic* FFrameImage = nullptr;
