@@ -38,7 +38,7 @@ struct TFontChange {
 class TRdFont : public TFont {
 public:
     // Until the last of these ends, the font's changes are gathered into one OnChange.
-    class [[nodiscard]] TUpdate : TPinned {
+    class [[nodiscard]] TUpdate : vexo::TPinned {
     public:
         explicit TUpdate(TRdFont& font) : FFont(font) { ++font.FUpdateCount; }
         ~TUpdate() { FFont.EndUpdate(); }
