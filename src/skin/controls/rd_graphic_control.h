@@ -1,0 +1,33 @@
+#pragma once
+
+#include "skin/binding/rd_font.h"
+#include "skin/binding/skinned_control.h"
+#include "ui/control_canvas.h"
+#include "ui/graphic_control.h"
+
+namespace vexo {
+
+// A canvas whose font keeps the opacity and the antialiasing of the TRdFont that is assigned to it.
+class TRdControlCanvas final : public TControlCanvas {
+public:
+    explicit TRdControlCanvas(TControl& control);
+
+    TRdFont& Font() { return static_cast<TRdFont&>(TCanvas::Font()); }
+};
+
+// The base of the skinned controls that have no window and paint themselves. Its owner refuses to destroy it from
+// within one of its own messages: use TApplication::ReleaseLater there.
+class TRdGraphicControl : public TSkinnedGraphic<TGraphicControl> {
+public:
+    explicit TRdGraphicControl(TComponent* owner);
+
+    const TPropertyTable& Properties() const override;
+    void WndProc(TMessage& message) override;
+
+    TRdControlCanvas& Canvas() const { return static_cast<TRdControlCanvas&>(TGraphicControl::Canvas()); }
+
+private:
+    int FMessageDepth = 0;
+};
+
+} // namespace vexo

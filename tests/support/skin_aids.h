@@ -1,0 +1,17 @@
+#pragma once
+
+#include "imaging/startup.h"
+#include "skin/startup.h"
+#include "support/ui_aids.h"
+
+namespace vexo {
+
+struct TSkinLayers {
+    TImagingStartup Imaging;
+    TSkinStartup Skin;
+};
+
+// TUiTest with the imaging and skin layers started before its form is made, and ended after that is gone.
+class TSkinTest : TSkinLayers, public TUiTest {};
+
+} // namespace vexo
