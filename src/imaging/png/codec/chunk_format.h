@@ -26,7 +26,7 @@ struct TRawChunk {
 std::optional<TRawChunk> TakeChunk(TByteView& bytes);
 void AppendChunk(TBytes& file, std::string_view name, TByteView data);
 
-// Up to four bytes.
+// Reads the first four bytes, or as many as there are.
 std::uint32_t ReadBigEndian(TByteView bytes);
 void AppendBigEndian(TBytes& bytes, std::uint32_t value, std::size_t size = 4);
 

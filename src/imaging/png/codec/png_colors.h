@@ -42,7 +42,7 @@ enum class TAlphaMode : std::uint8_t {
 
 // What the stored values of a picture stand for.
 struct TPngColors {
-    // The colour and alpha of each index. Gray with an alpha plane needs no table.
+    // The colour and alpha of each index.
     std::array<TBgra, kMaxColorTableSize> ByIndex{};
     // The transparent colour of a picture that has no colour table.
     std::optional<TBgra> Key;

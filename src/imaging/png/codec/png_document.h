@@ -26,11 +26,15 @@ public:
     // Clears the document and gives it the chunks that every picture has. A palette is left for the caller to fill.
     void Build(const TPngHeader& header);
 
+    // Throws EPNGInvalidFileHeader unless these bytes begin like a PNG file.
+    static void CheckSignature(TByteView file);
     // Reads up to IEND or the first damaged chunk. When it throws, the chunks read so far stay, and `result` tells of
     // them.
     void Load(TByteView file, TLoadResult& result);
     // The whole file, around a run of IDAT chunks.
     TBytes Save(TByteView imageData) const;
+    // The whole file, with these pixels.
+    TBytes Encode(const TPixelBuffer& pixels) const;
 
     bool HasHeader() const { return Chunks.FindChunk<TChunkIHDR>() != nullptr; }
     // These throw EPNGHeaderNotPresent when there is none.
@@ -57,7 +61,7 @@ public:
 private:
     TChunkIHDR& HeaderChunk() const;
     void LoadChunks(TByteView& rest, TLoadResult& result);
-    void DeriveColorTable();
+    void DeriveColors();
 
     std::size_t FTextAllowance = 0;
 };
