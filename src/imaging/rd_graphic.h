@@ -55,7 +55,7 @@ protected:
 
 private:
     void DetachDependants();
-    bool IsDependant(const TRdGraphic& graphic) const;
+    bool IsDependant(const TRdGraphic* graphic) const;
 
     std::recursive_mutex FLock;
     std::vector<TRdGraphic*> FDependants;

@@ -18,6 +18,7 @@ namespace vexo {
 class TBitmap;
 class TDibSurface;
 class TPngImageData;
+struct TCopyRect;
 
 // How a blank picture holds its pixels.
 struct TPngStorage {
@@ -104,6 +105,7 @@ public:
     // For reading; they may be shared. Good until the picture is next changed or copied.
     const TPixelBuffer& Pixels() const;
     // These make the pixels the picture's own. None of them counts as a change.
+    TPixelBuffer& OwnPixels();
     std::span<std::uint8_t> Scanline(int row) override;
     std::span<std::uint8_t> AlphaScanline(int row) override;
     // Empty unless the picture is 32-bit.
@@ -145,26 +147,25 @@ private:
     friend class TPngImageCanvas;
     friend class TPngLease;
 
-    TPixelLayout Layout() const;
-    TPixelBuffer& OwnPixels();
     void Clear();
-    void Build(const TPngHeader& header);
     void FinishLoading(TByteView imageData);
-    void TakePixelsOf(const TPngImage& source);
+    void UseHalftonePalette();
+    void UsePalette(TGdiHandle<HPALETTE> palette);
 
+    TPixelLayout Layout() const;
+    bool HasPixel(int x, int y) const;
+    void TakePixelsOf(const TPngImage& source);
     HDC RequireDC();
     void AttachSurface();
     void DetachSurface();
-    void ReleaseSurface();
-    void ReplacePixels(TPixelBuffer pixels, bool withHandle);
-    void ColorTableChanged();
+    void ReplacePixels(TPixelBuffer pixels);
     bool SaveDCState();
     void RestoreDCState();
 
     void AssignToBitmap(TBitmap& bitmap) const;
-    void ReadBitmapPixels(HBITMAP bitmap);
-    void CopyThroughGdi(const TPngImage& source, const TRect& area, TPoint target);
-    void WidenGrayTo8Bits();
+    void ReadBitmapPixels(HBITMAP bitmap, HPALETTE palette);
+    void CopyColorsOnly(const TPngImage& source, const TCopyRect& block);
+    void CopyPixels(const TPixelBuffer& source, const TCopyRect& block);
     TRect BlurArea(const TRect& area) const;
 
     TPngDocument FDocument;

@@ -22,8 +22,9 @@ constexpr std::uint32_t kMaxSide = 65535;
 int ReadSide(TByteView data) {
     const std::uint32_t side = ReadBigEndian(data);
     if (side > kMaxSide)
-        RaiseError<EPNGSizeExceeds>(L"This \"Portable Network Graphics\" image is not supported because either it's width "
-                                    L"or height exceeds the maximum size, which is 65535 pixels length.");
+        RaiseError<EPNGSizeExceeds>(
+            L"This \"Portable Network Graphics\" image is not supported because either it's width "
+            L"or height exceeds the maximum size, which is 65535 pixels length.");
     return static_cast<int>(side);
 }
 
@@ -83,7 +84,8 @@ TColorTable TChunkPLTE::Colors(const TPngGamma& gamma) const {
 
 std::optional<TBytes> TChunkPLTE::Save(const TPngDocument& owner) const {
     // PNG forbids gray pictures a palette.
-    if (const TPngHeader& header = owner.Header(); header.UsesColorTable() && header.ColorType != TPngColorType::Palette)
+    if (const TPngHeader& header = owner.Header();
+        header.UsesColorTable() && header.ColorType != TPngColorType::Palette)
         return std::nullopt;
     TBytes data;
     for (const TBgra entry : owner.ColorTable) {

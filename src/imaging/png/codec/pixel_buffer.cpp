@@ -19,8 +19,14 @@ constexpr std::int64_t kMaxPixels = 1 << 25;
 
 } // namespace
 
+bool IsAllowedPictureSize(int width, int height) {
+    return std::int64_t{std::max(width, 1)} * std::max(height, 1) <= kMaxPixels;
+}
+
 void CheckPictureSize(int width, int height) {
-    if (std::int64_t{std::max(width, 1)} * std::max(height, 1) > kMaxPixels)
+    if (width < 0 || height < 0)
+        RaiseError<EPNGInvalidNewSize>(L"The new size provided for image resizing is invalid.");
+    if (!IsAllowedPictureSize(width, height))
         RaiseOutOfMemory(width, height);
 }
 
@@ -93,7 +99,8 @@ void TPixelBuffer::WidenTo32() {
         const TByteView from = RowOf(FBits, y, oldStride);
         const std::span<TBgra> to = Row32(y);
         for (int x = Width() - 1; x >= 0; --x)
-            to[x] = TBgra{from[3 * x], from[3 * x + 1], from[3 * x + 2], FAlpha.empty() ? kOpaque : FAlpha[y * Width() + x]};
+            to[x] = TBgra{from[3 * x], from[3 * x + 1], from[3 * x + 2],
+                          FAlpha.empty() ? kOpaque : FAlpha[y * Width() + x]};
     }
     FAlpha = TBytes();
 }

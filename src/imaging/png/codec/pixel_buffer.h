@@ -17,11 +17,13 @@ struct TPixelLayout {
 
     bool operator==(const TPixelLayout&) const = default;
 
-    int RowStride() const { return (Width * BitsPerPixel + 31) / 32 * 4; }
+    int RowStride() const { return static_cast<int>((std::int64_t{Width} * BitsPerPixel + 31) / 32 * 4); }
 };
 
-// Throws EPNGOutMemory for more pixels than an 8K screen has. Sizes come from the network, and below this limit no
-// product of them overflows.
+// A picture may have as many pixels as an 8K screen. Sizes come from the network, and below this limit no product of
+// them overflows.
+bool IsAllowedPictureSize(int width, int height);
+// Throws EPNGInvalidNewSize for a negative size, and EPNGOutMemory for one that is not allowed.
 void CheckPictureSize(int width, int height);
 
 // Decoded pixels: top-down rows in the layout of a device-independent bitmap and, beside them, perhaps a plane of one
@@ -31,6 +33,11 @@ public:
     TPixelBuffer() = default;
     // All zero. With `bits`, the rows are those of a DIB section, which must outlive the buffer.
     explicit TPixelBuffer(const TPixelLayout& layout, std::uint8_t* bits = nullptr);
+
+    // No pixels, but in the same format.
+    static TPixelBuffer None(const TPixelLayout& like) {
+        return TPixelBuffer({0, 0, like.BitsPerPixel, like.HasAlphaPlane});
+    }
 
     TPixelBuffer(TPixelBuffer&& other) noexcept;
     TPixelBuffer& operator=(TPixelBuffer&& other) noexcept;

@@ -127,7 +127,8 @@ TBytes TPngDocument::Encode(const TPixelBuffer& pixels) const {
 TChunkIHDR& TPngDocument::HeaderChunk() const {
     auto* header = Chunks.FindChunk<TChunkIHDR>();
     if (!header)
-        RaiseError<EPNGHeaderNotPresent>(L"This operation is not valid because the current image contains no valid header.");
+        RaiseError<EPNGHeaderNotPresent>(
+            L"This operation is not valid because the current image contains no valid header.");
     return *header;
 }
 

@@ -40,7 +40,8 @@ void ReportInvalidCrc() {
 void ReportZlibError(int zlibResult) {
     if (debugLevel >= kStrictDebugLevel)
         RaiseError<EPNGZLIBError>(
-            std::wstring(L"Could not decompress the image because it contains invalid compressed data.\r\n Description: ")
+            std::wstring(
+                L"Could not decompress the image because it contains invalid compressed data.\r\n Description: ")
                 .append(ZlibResultText(zlibResult)));
 }
 

@@ -26,7 +26,8 @@ void StoreRow(TByteView samples, const TFileRow& place, const TPngHeader& header
     const std::span<std::uint8_t> row = pixels.Row(place.Y);
     const TSampleGrid grid(header);
     if (header.BitDepth < 8) {
-        ForEachPixel(place, [&](int i, int x) { SetCell(row, x, pixels.BitsPerPixel(), CellAt(samples, i, header.BitDepth)); });
+        ForEachPixel(
+            place, [&](int i, int x) { SetCell(row, x, pixels.BitsPerPixel(), CellAt(samples, i, header.BitDepth)); });
     } else if (header.UsesColorTable()) {
         ForEachPixel(place, [=](int i, int x) { row[x] = samples[i * grid.PixelSize]; });
     } else {
@@ -48,7 +49,8 @@ void FetchRow(std::span<std::uint8_t> samples, const TFileRow& place, const TPng
     const TByteView row = pixels.Row(place.Y);
     const TSampleGrid grid(header);
     if (header.BitDepth < 8) {
-        ForEachPixel(place, [&](int i, int x) { SetCell(samples, i, header.BitDepth, CellAt(row, x, pixels.BitsPerPixel())); });
+        ForEachPixel(
+            place, [&](int i, int x) { SetCell(samples, i, header.BitDepth, CellAt(row, x, pixels.BitsPerPixel())); });
     } else if (header.UsesColorTable()) {
         ForEachPixel(place, [&](int i, int x) { samples[i * grid.PixelSize] = row[x]; });
     } else {
