@@ -20,7 +20,7 @@ void TRdGraphic::ChangedEx(TGraphicChange change, const TPersistent* sender) {
     if (change == TGraphicChange::ClearFlag || change == TGraphicChange::SetFlag)
         SetModified(change == TGraphicChange::SetFlag);
     NotifyDependants(sender ? *sender : *this);
-    OnChange();
+    OnChange(*this);
 }
 
 void TRdGraphic::AddDependant(TRdGraphic& dependant) {
