@@ -24,6 +24,12 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${flags}>")
 
 # The program is optimised for size, but for these inner loops.
 set(hot_sources
+    src/imaging/blur/gaussian_blur.cpp
+    src/imaging/png/codec/crc64.cpp
+    src/imaging/png/codec/pixel_buffer.cpp
+    src/imaging/png/codec/row_conversion.cpp
+    src/imaging/png/codec/row_filters.cpp
+    src/imaging/png/compositor.cpp
     src/engine/digest/md5.cpp
 )
 if(NOT VEXO_TESTS)
