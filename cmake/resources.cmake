@@ -46,10 +46,20 @@ add_custom_command(OUTPUT ${languages}
     DEPENDS ${translations} "${compiler}"
     COMMENT "Checking the language tables")
 
+set(packer "${PROJECT_SOURCE_DIR}/tools/build/pack_library.py")
+file(GLOB crypto_dll "${VEXO_OPENSSL}/bin/libcrypto-*.dll")
+file(GLOB ssl_dll "${VEXO_OPENSSL}/bin/libssl-*.dll")
+set(tls_libraries "${generated}/lib1.bin" "${generated}/lib2.bin")
+add_custom_command(OUTPUT ${tls_libraries}
+    COMMAND ${VEXO_PYTHON} "${packer}" "${crypto_dll}" "${generated}/lib1.bin"
+    COMMAND ${VEXO_PYTHON} "${packer}" "${ssl_dll}" "${generated}/lib2.bin"
+    DEPENDS "${crypto_dll}" "${ssl_dll}" "${packer}"
+    COMMENT "Packing the TLS libraries")
+
 file(GLOB pictures CONFIGURE_DEPENDS resources/images/*.png resources/images/*.gif)
 file(GLOB forms CONFIGURE_DEPENDS resources/forms/*)
 
 # What the program carries. The tests and benchmarks carry it too.
 add_library(vexo_resources OBJECT)
 set_target_properties(vexo_resources PROPERTIES LINKER_LANGUAGE CXX)
-vexo_embed(vexo_resources "${generated}/settings.ini" ${languages} ${pictures} ${forms})
+vexo_embed(vexo_resources "${generated}/settings.ini" ${tls_libraries} ${languages} ${pictures} ${forms})

@@ -129,7 +129,4 @@ private:
     TMessageWindow FWindow;
 };
 
-// The MD5 of a whole stream in lower-case hexadecimal. The position stays as it is.
-std::wstring GetStreamMD5(TStream& stream);
-
 } // namespace vexo
