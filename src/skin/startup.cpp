@@ -1,6 +1,12 @@
 #include "skin/startup.h"
 
 #include "imaging/rd_timer.h"
+#include "skin/animator/animator.h"
+#include "skin/controls/image_button.h"
+#include "skin/controls/image_note.h"
+#include "skin/controls/label_note.h"
+#include "skin/controls/page_note.h"
+#include "skin/controls/progress_bar.h"
 #include "skin/controls/rd_image.h"
 #include "skin/controls/rd_paint_box.h"
 #include "skin/controls/rd_panel.h"
@@ -11,10 +17,18 @@ namespace vexo {
 
 TSkinStartup::TSkinStartup() {
     TClassRegistry& classes = ComponentClasses();
+    classes.Add<TImageNote>(L"TImageNote");
+    classes.Add<TLabelNote>(L"TLabelNote");
+    classes.Add<TPageNote>(L"TPageNote");
+    classes.Add<TPageTab>(L"TPageTab");
+    classes.Add<TRdAnimator>(L"TRdAnimator");
     classes.Add<TRdFormSkin>(L"TRdFormSkin");
     classes.Add<TRdImage>(L"TRdImage");
+    classes.Add<TRdImageButton>(L"TRdImageButton");
+    classes.Add<TRdImageNote>(L"TRdImageNote");
     classes.Add<TRdPaintBox>(L"TRdPaintBox");
     classes.Add<TRdPanel>(L"TRdPanel");
+    classes.Add<TRdProgressBar>(L"TRdProgressBar");
     classes.Add<TRdTimer>(L"TRdTimer");
 }
 
