@@ -1,0 +1,42 @@
+#include "installer/flow/drives.h"
+
+#include "base/win32.h"
+
+#include "base/path.h"
+#include "base/text.h"
+
+#include <algorithm>
+
+namespace vexo {
+
+TDrives TDrives::Measure() {
+    std::vector<TDrive> drives;
+    const DWORD present = GetLogicalDrives();
+    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
+        const std::wstring root{letter, L':', L'\\'};
+        if (!(present >> (letter - L'A') & 1) || GetDriveTypeW(root.c_str()) != DRIVE_FIXED)
+            continue;
+        ULARGE_INTEGER free{};
+        if (!GetDiskFreeSpaceExW(root.c_str(), &free, nullptr, nullptr))
+            free = {};
+        drives.push_back({ExtractFileDrive(root), static_cast<std::int64_t>(free.QuadPart)});
+    }
+    return TDrives(std::move(drives));
+}
+
+bool TDrives::HasRoom(std::wstring_view path, std::int64_t bytes) const {
+    const std::wstring name = ExtractFileDrive(path);
+    return std::ranges::any_of(
+        FDrives, [&](const TDrive& drive) { return SameText(drive.Name, name) && drive.FreeBytes >= bytes; });
+}
+
+std::optional<std::wstring> TDrives::FindRoom(std::wstring_view path, std::int64_t bytes) const {
+    if (HasRoom(path, bytes))
+        return std::wstring(path);
+    const auto roomy = std::ranges::find_if(FDrives, [&](const TDrive& drive) { return drive.FreeBytes >= bytes; });
+    if (roomy == FDrives.end())
+        return std::nullopt;
+    return std::wstring(roomy->Name).append(path.substr(ExtractFileDrive(path).size()));
+}
+
+} // namespace vexo
