@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/file_stream.h"
-#include "base/handle.h"
+#include "engine/system/folder_entry.h"
 
 #include <string>
 #include <string_view>
@@ -29,8 +29,10 @@ public:
     TFileStream HoldFile(std::wstring_view name) const;
 
 private:
+    void RefuseLinkedParents() const;
+
     std::wstring FPath;
-    std::vector<TKernelHandle> FHeldFolders;
+    std::vector<TFolderEntry> FHeldFolders; // from the outermost parent down to the folder itself
 };
 
 } // namespace vexo
