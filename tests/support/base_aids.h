@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,16 @@ std::wstring BuildPath(std::wstring_view relativePath);
 
 // A new, empty folder with a trailing backslash. It goes with the sandbox.
 std::wstring MakeScratchFolder();
+
+// The message of the exception that an action throws, or "no failure".
+template <typename TException>
+std::string ThrownText(const std::function<void()>& action) {
+    try {
+        action();
+        return "no failure";
+    } catch (const TException& error) {
+        return error.what();
+    }
+}
 
 } // namespace vexo

@@ -48,7 +48,11 @@ TFolderEntry TFolderEntry::Open(const std::wstring& name, ACCESS_MASK access, UL
 
     const auto size = static_cast<USHORT>(name.size() * sizeof(wchar_t));
     UNICODE_STRING objectName{size, size, const_cast<wchar_t*>(name.data())};
-    OBJECT_ATTRIBUTES object{sizeof object, Handle(), &objectName, OBJ_CASE_INSENSITIVE, rights, nullptr};
+    OBJECT_ATTRIBUTES object{.Length = sizeof object,
+                             .RootDirectory = Handle(),
+                             .ObjectName = &objectName,
+                             .Attributes = OBJ_CASE_INSENSITIVE,
+                             .SecurityDescriptor = rights};
     IO_STATUS_BLOCK outcome{};
     TFolderEntry entry({}, WithTrailingBackslash(FPath) + name);
     const NTSTATUS status =

@@ -1,9 +1,10 @@
 #include "base/file_stream.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/archive/package_archive.h"
 #include "engine/archive/zip_decompression.h"
-#include "net/tls_libraries.h"
 #include "support/base_aids.h"
+#include "support/net_aids.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,12 @@ std::string Numbers() {
     return text;
 }
 
-std::string FailureOf(const auto& action) {
-    try {
-        action();
-        return "no failure";
-    } catch (const EArchiveError& error) {
-        return error.what();
-    }
-}
+constexpr auto FailureOf = ThrownText<EArchiveError>;
 
 class PackageArchive : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        SetTlsLibraryFolder(MakeScratchFolder());
-        ASSERT_TRUE(LoadTlsLibraries());
-    }
-
     PackageArchive() {
+        UseTls();
         Archive.Password = kPassword;
         Archive.OnDecryptStream = TZipDeCompression::DecryptStream;
     }

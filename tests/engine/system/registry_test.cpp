@@ -1,18 +1,13 @@
+#include "base/bytes.h"
 #include "engine/system/registry.h"
+#include "support/base_aids.h"
 
 #include <gtest/gtest.h>
 
 namespace vexo {
 namespace {
 
-std::string FailureOf(const auto& action) {
-    try {
-        action();
-        return "no failure";
-    } catch (const ERegistryException& error) {
-        return error.what();
-    }
-}
+constexpr auto FailureOf = ThrownText<ERegistryException>;
 
 TEST(Registry, SeesThe32BitViewUnlessAskedForTheOther) {
     TRegistry plain(HKEY_LOCAL_MACHINE);

@@ -1,5 +1,6 @@
 #include "imaging/png/codec/image_data.h"
 
+#include "base/inflater.h"
 #include "imaging/png/codec/chunk_format.h"
 #include "imaging/png/codec/chunks.h"
 #include "imaging/png/codec/png_errors.h"

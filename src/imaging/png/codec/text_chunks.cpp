@@ -1,4 +1,5 @@
 #include "base/encoding.h"
+#include "base/inflater.h"
 #include "base/numbers.h"
 #include "base/string_list.h"
 #include "base/text.h"

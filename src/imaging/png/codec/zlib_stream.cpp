@@ -6,24 +6,6 @@
 #include <utility>
 
 namespace vexo {
-namespace {
-
-void SetBuffers(z_stream& stream, TByteView input, std::span<std::uint8_t> output) {
-    stream.next_in = input.data();
-    stream.avail_in = static_cast<uInt>(input.size());
-    stream.next_out = output.data();
-    stream.avail_out = static_cast<uInt>(output.size());
-}
-
-} // namespace
-
-int TInflater::Inflate(TByteView& input, std::span<std::uint8_t>& output) {
-    SetBuffers(FStream, input, output);
-    const int result = inflate(&FStream, Z_NO_FLUSH);
-    input = input.last(FStream.avail_in);
-    output = output.last(FStream.avail_out);
-    return result;
-}
 
 TDeflater::TDeflater(int level) {
     if (deflateInit(&FStream, std::clamp(level, Z_NO_COMPRESSION, Z_BEST_COMPRESSION)) != Z_OK)
@@ -37,10 +19,12 @@ TBytes TDeflater::Finish() {
 
 void TDeflater::Deflate(TByteView input, int flush) {
     std::array<std::uint8_t, 4096> piece{};
+    FStream.next_in = input.data();
+    FStream.avail_in = static_cast<uInt>(input.size());
     do {
-        SetBuffers(FStream, input, piece);
+        FStream.next_out = piece.data();
+        FStream.avail_out = piece.size();
         deflate(&FStream, flush);
-        input = input.last(FStream.avail_in);
         FOutput.insert(FOutput.end(), piece.begin(), piece.end() - FStream.avail_out);
     } while (FStream.avail_out == 0);
 }

@@ -10,18 +10,6 @@
 
 namespace vexo {
 
-class TInflater : TPinned {
-public:
-    TInflater() { inflateInit(&FStream); }
-    ~TInflater() { inflateEnd(&FStream); }
-
-    // Moves the starts of both past what it used and filled. The result is zlib's, also when it could not start.
-    int Inflate(TByteView& input, std::span<std::uint8_t>& output);
-
-private:
-    z_stream FStream{};
-};
-
 class TDeflater : TPinned {
 public:
     explicit TDeflater(int level);
