@@ -24,7 +24,8 @@ TEST(Registry, SeesThe32BitViewUnlessAskedForTheOther) {
 }
 
 TEST(Registry, NestsRelativePathsAndListsSubkeys) {
-    TRegistry registry;
+    // In the other view, Wine steps into any key that is named like the redirection node.
+    TRegistry registry(HKEY_CURRENT_USER, KEY_ALL_ACCESS | KEY_WOW64_64KEY);
     for (const auto* name : {L"One", L"WOW6432Node", L" wow6432node ", L"Two"})
         ASSERT_TRUE(registry.OpenKey(L"\\Software\\Tree", true) && registry.OpenKey(name, true));
     EXPECT_FALSE(registry.OpenKey(L"Missing", false));
