@@ -50,7 +50,7 @@ TMD5Digest MD5File(const std::wstring& fileName, TReadErrors errors) {
 
 std::wstring MD5FileHex(const std::wstring& fileName, TReadErrors errors) {
     const TMD5Digest digest = MD5File(fileName, errors);
-    return errors == TReadErrors::Report && MD5Match(digest, {}) ? L"" : MD5DigestToHex(digest);
+    return errors == TReadErrors::Report && MD5Match(digest, {}) ? std::wstring() : MD5DigestToHex(digest);
 }
 
 std::wstring GetStreamMD5(TStream& stream) {

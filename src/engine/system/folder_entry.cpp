@@ -7,6 +7,7 @@
 
 #include <winternl.h>
 
+#include <span>
 #include <vector>
 
 namespace vexo {
@@ -79,7 +80,7 @@ void TFolderEntry::Remove(const std::wstring& name, int depth) const {
 TTexts TFolderEntry::Names() const {
     TTexts names;
     std::vector<FILE_ID_BOTH_DIR_INFO> buffer(512); // for its alignment: the records in it vary in length
-    const auto size = static_cast<DWORD>(buffer.size() * sizeof buffer[0]);
+    const auto size = static_cast<DWORD>(std::span(buffer).size_bytes());
     for (auto query = FileIdBothDirectoryRestartInfo;
          GetFileInformationByHandleEx(Handle(), query, buffer.data(), size); query = FileIdBothDirectoryInfo) {
         for (const auto* next = reinterpret_cast<const std::byte*>(buffer.data()); next;) {

@@ -29,7 +29,7 @@ bool IsTrusted(PSID account) {
 bool IsHarmless(ACE_HEADER& entry) {
     if (entry.AceType != ACCESS_ALLOWED_ACE_TYPE)
         return entry.AceType == ACCESS_DENIED_ACE_TYPE;
-    constexpr ACCESS_MASK kReading = FILE_GENERIC_READ | FILE_GENERIC_EXECUTE | GENERIC_READ | GENERIC_EXECUTE;
+    constexpr ACCESS_MASK kReading = FILE_GENERIC_READ | FILE_EXECUTE | GENERIC_READ | GENERIC_EXECUTE;
     auto& grant = reinterpret_cast<ACCESS_ALLOWED_ACE&>(entry);
     // "Creator owner" stands for whoever makes a file there, which takes a right of its own.
     return !(grant.Mask & ~kReading) || IsTrusted(&grant.SidStart) ||

@@ -74,8 +74,8 @@ std::wstring GetSpecialFolderPath(int csidl) {
 std::wstring DefaultFolderPath(int csidl, const std::wstring& drive) {
     const bool sinceVista = GetReportedOSVersion().Major >= 6;
     const std::wstring profiles = drive + (sinceVista ? L"\\Users\\" : L"\\Documents and Settings\\");
-    const std::wstring profile = profiles + GetLoginUserName();
-    const std::wstring programFiles = drive + (IsWow64() ? L"\\Program Files (x86)" : L"\\Program Files");
+    std::wstring profile = profiles + GetLoginUserName();
+    std::wstring programFiles = drive + (IsWow64() ? L"\\Program Files (x86)" : L"\\Program Files");
     switch (csidl) {
     case CSIDL_APPDATA: return profile + (sinceVista ? L"\\AppData\\Roaming" : L"\\Application Data");
     case CSIDL_LOCAL_APPDATA:

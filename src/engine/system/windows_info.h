@@ -12,7 +12,7 @@ struct TOSVersion {
     unsigned Minor = 0;
     unsigned Build = 0;
 
-    auto operator<=>(const TOSVersion&) const = default;
+    auto operator<=>(const TOSVersion&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // What Windows tells this program, which depends on its manifest and on compatibility settings.
