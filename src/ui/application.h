@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/handle.h"
+#include "base/message_window.h"
 #include "base/win32.h"
 #include "ui/component.h"
 #include "ui/graphics/icon.h"
 #include "ui/hints.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,7 @@ public:
 
     void Minimize();
     void Restore();
-    bool IsMinimized() const;
+    bool IsMinimized();
     // Whether one of its windows is the active one.
     bool Active() const { return FActive; }
 
@@ -56,6 +58,8 @@ public:
     void ReleaseLater(TComponent& component);
     // Where an exception ends that would otherwise leave a window procedure: in OnException, or in the debugger output.
     void HandleException(const std::exception& error) noexcept;
+    // Runs an action and sends what it throws that way.
+    void Guard(const std::function<void()>& action) noexcept;
 
     TNotifyEvent OnMinimize;
     TNotifyEvent OnRestore;
@@ -73,7 +77,10 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     bool HandleMessage(UINT message, WPARAM wParam);
     bool FilterMessage(MSG& message);
-    HWND TaskbarWindow() const;
+    bool HandleSystemCommand(WPARAM command);
+    void ForEachListener(const std::function<void(TApplicationEvents&)>& tell);
+    void ActivateForm();
+    HWND TaskbarWindow();
     void UpdateTaskbarButton();
     void SetActive(bool active);
     void ReleaseWaiting();
@@ -81,6 +88,7 @@ private:
     void ForgetControl(const TControl& control);
 
     TWindowHandle FWindow;
+    TMessageWindow FReleaser;
     std::wstring FTitle;
     TIcon FIcon;
     THints FHints;

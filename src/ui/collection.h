@@ -50,6 +50,8 @@ public:
     // Changes between the two are reported once, at the end.
     void BeginUpdate() { ++FUpdateCount; }
     virtual void EndUpdate();
+    // The same for the changes that a function makes. When it throws, nothing is reported.
+    void Batch(const std::function<void()>& changes);
     bool IsUpdating() const { return FUpdateCount > 0; }
 
 protected:

@@ -102,6 +102,8 @@ protected:
     // Sends the notifications and destroys the owned components, once. A destructor calls it first when those must
     // still find its part of the object alive.
     void Dismantle();
+    // Destroys what Create made, the newest first.
+    void DestroyComponents();
 
 private:
     friend class TFormReader;

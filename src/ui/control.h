@@ -37,6 +37,9 @@ public:
     virtual void SetParent(TWinControl* parent);
     // The form that it lies on or is.
     TForm* ParentForm();
+    // The control whose window shows it: itself when it has one, else its parent.
+    TWinControl* WindowHost();
+    bool IsWindowed() const { return FWindowed; }
     void BringToFront() { SetZOrder(true); }
     void SendToBack() { SetZOrder(false); }
 
@@ -197,11 +200,13 @@ protected:
 private:
     friend class TWinControl;
 
+    [[noreturn]] void ThrowNoParentWindow() const;
     void FollowParent();
     void OwnFontChanged();
     TSize AllowedSize(TSize size);
+    void BoundsChanged(const TRect& before);
     void UpdateAnchorRules();
-    void InvalidatePlace(bool drawn, bool opaque);
+    void InvalidatePlace(bool opaque);
     bool IsCoveredFromBelow() const;
     void ButtonPressed(TMessage& message, TMouseButton button, bool doubleClick);
     void ButtonReleased(TMessage& message, TMouseButton button);
@@ -233,6 +238,7 @@ private:
     TCursor FCursor = TCursor::crDefault;
     TPopupMenu* FPopupMenu = nullptr;
     int FWheelRest = 0;
+    bool FWindowed = false;
     bool FVisible = true;
     bool FEnabled = true;
     bool FShowHint = false;

@@ -117,13 +117,17 @@ protected:
 private:
     friend class TWinControl;
 
+    bool HandleFormMessage(TMessage& message);
     bool CloseQuery();
+    TCloseAction AskToClose();
     bool FinishModal();
     void MoveToPosition();
-    void ShowWindowNow();
+    int ShowCommand() const;
     void ApplyGlassFrame();
     void ActivationChanged(bool active);
     void PassFocusOn();
+    TWinControl* NextTabStop(bool forwards) const;
+    void GiveUpActivation();
     void ForgetControl(TWinControl& control);
 
     TBorderStyle FBorderStyle = TBorderStyle::bsSizeable;

@@ -5,13 +5,12 @@
 #include "ui/form_text.h"
 #include "ui/property_path.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vexo {
-
-class TCollection;
 
 // Builds a form or frame from resources/forms/<name>.form, which is embedded under that name; its constructor calls
 // this. The root owns every component of the text, and its property table supplies the handlers and fields. Errors are
@@ -40,10 +39,11 @@ private:
         int Line;
     };
 
+    void Read();
     void ReadChild();
     void ReadComponent(TComponent& component);
     void ReadProperty(TPersistent& object);
-    void ReadCollection(TCollection& collection);
+    void ReadCollection(const TPropertyPlace& place);
     void Apply(const TPropertyPlace& place, const TValue& value);
     void BindHandler(const TPropertyPlace& place, const TValue& value);
     void BindField(TComponent& component);
@@ -55,7 +55,8 @@ private:
     TComponent* FParent = nullptr;
     std::vector<TFixup> FFixups;
     std::vector<TComponent*> FLoaded;
-    int FFixupLine = 0;
+    // The line to blame once the parser has reached the end.
+    std::optional<int> FFixupLine;
 };
 
 } // namespace vexo

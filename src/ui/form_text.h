@@ -45,6 +45,7 @@ private:
     wchar_t Peek();
     std::wstring_view PeekName();
     std::wstring_view Take(std::size_t count);
+    [[noreturn]] void Fail(std::wstring_view reason);
     TValue ReadNumber();
     TValue ReadString();
     void ReadQuoted(std::wstring& text);
@@ -55,6 +56,8 @@ private:
 
     std::wstring_view FRest;
     int FLine = 1;
+    // Line ends that were skipped while looking ahead.
+    int FLinesAhead = 0;
     int FDepth = 0;
 };
 

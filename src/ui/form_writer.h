@@ -7,6 +7,8 @@
 
 namespace vexo {
 
+class TCollection;
+
 // The form text of a component and of what it holds. Handlers are left out: a bound event does not know their names.
 std::wstring WriteFormText(TComponent& root);
 
@@ -23,6 +25,7 @@ public:
 
 private:
     void WriteProperties(TPersistent& object);
+    void WriteCollection(const std::wstring& path, const TCollection& collection);
     void WriteLine(std::wstring_view line);
 
     TComponent& FRoot;

@@ -25,6 +25,9 @@ constexpr std::wstring_view EnumNames(TAnchorKind) {
 // The edges of the parent that a control with this alignment sticks to.
 TAnchors AnchorsOf(TAlign align);
 
+// Moves a rectangle into the limits. Of one that is too large, the top left corner stays in.
+TRect KeptInside(const TRect& area, const TRect& limits);
+
 // The free space around a control, or inside a container's edges.
 class TMargins : public TPersistent {
 public:

@@ -13,6 +13,8 @@
 
 namespace vexo {
 
+class TCollection;
+
 // Where a path ends.
 struct TPropertyPlace {
     TPersistent* Object = nullptr;
@@ -30,6 +32,14 @@ bool ReadDefinedProperty(TPersistent& object, std::wstring_view name, const TVal
 
 // Says which of an object's own properties to list.
 using TPropertyFilter = std::function<bool(const TProperty&)>;
+
+// Takes the stored values of an object one by one. A collection is handed over whole.
+struct TStoredVisitor {
+    std::function<void(const std::wstring& path, const TValue&)> Value;
+    std::function<void(const std::wstring& path, TCollection&)> Collection;
+};
+void VisitStoredValues(TPersistent& object, const TPersistent* root, const TStoredVisitor& visitor,
+                       const TPropertyFilter& filter = {});
 
 // Every stored value that differs from its default, in table order, with those of nested objects and collection items
 // and the defined ones. A reference is listed as the component's name; events are not listed.

@@ -143,6 +143,8 @@ private:
     friend class TForm;
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void Dispatch(TMessage& message);
+    bool HandleWindowMessage(TMessage& message);
     void ForgetWindow();
     void UpdateShowing();
     void SendFont();
@@ -152,20 +154,29 @@ private:
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
     void Restack(TControl& control, bool topMost);
+    void RestackWindow();
+    std::vector<TWinControl*> WindowedChildren() const;
     void PassOnToChildren();
     void GiveUpFocus();
+    void ApplyLoadedTabOrder();
 
     void AlignControl(TControl* requester);
+    static void Place(TControl& control, const TRect& bounds);
+    static void PlaceAligned(TControl& control, TRect& area);
     void PlaceAnchored(TControl& control) const;
     void WindowPosChanging(TMessage& message);
     void WindowPosChanged(TMessage& message);
-    void BoundsChanged(bool resized);
+    TRect WindowBounds() const;
+    void TakeWindowBounds();
 
-    void Paint(TMessage& message);
+    bool HandlePaintMessage(TMessage& message);
+    void PaintRequested(TMessage& message);
     void PaintBuffered(HDC dc, const TRect& area);
     void EraseBackground(TMessage& message);
     void PaintBorder(HDC windowDC);
 
+    bool HandleInputMessage(TMessage& message);
+    void TrackMouse(TPoint point);
     bool RouteMouse(TMessage& message);
     bool HandleKey(TMessage& message);
     bool HandleDialogKey(const TMessage& message);
@@ -185,7 +196,6 @@ private:
     bool FShowing = false;
     bool FDoubleBuffered = false;
     bool FTabStop = false;
-    bool FCreatingWindow = false;
     bool FPlacingWindow = false;
 };
 

@@ -27,13 +27,13 @@ public:
     TRect DestRect() const;
 
 protected:
-    void Loaded() override;
     void Paint() override;
     void CanAutoSize(TSize& size) override;
 
 private:
     void SetOption(bool& option, bool value);
     void PictureChanged();
+    void PaintOpaque(TGraphic& graphic);
 
     TPicture FPicture;
     bool FStretch = false;

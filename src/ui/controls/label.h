@@ -27,10 +27,11 @@ public:
     bool Transparent() const { return !IsOpaque(); }
     void SetTransparent(bool transparent);
 
+    // A right-justified label grows to the left.
     void AdjustSize() override;
 
 protected:
-    void Loaded() override;
+    void CanAutoSize(TSize& size) override;
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
