@@ -19,9 +19,9 @@ CURLcode OnTlsContext(CURL* /*curl*/, void* context, void* /*data*/) noexcept {
 unsigned long AuthMask(THttpAuthType type) {
     switch (type) {
     case THttpAuthType::httpAuthBasic: return CURLAUTH_BASIC;
-    case THttpAuthType::httpAuthNtlm: return CURLAUTH_NTLM;
+    case THttpAuthType::httpAuthNtlm: return CURLAUTH_NTLM | CURLAUTH_ONLY; // once the peer asks for it
     case THttpAuthType::httpAuthDigest: return CURLAUTH_DIGEST;
-    default: return CURLAUTH_ANY; // nothing is sent until the peer asks
+    default: return CURLAUTH_ANY; // whatever the peer asks for
     }
 }
 

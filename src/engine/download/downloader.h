@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,7 +103,7 @@ private:
     // Nothing while the download goes on.
     using TVerdict = std::optional<TDownloadCode>;
 
-    void Conclude(const std::function<TVerdict()>& step, TDownloadCode onException);
+    bool Conclude(const std::function<TVerdict()>& step, TDownloadCode onException);
     TVerdict StartAttempt();
     void InitHttp();
     void EndAttempt();
@@ -115,6 +116,7 @@ private:
     TVerdict OnHttpRequestDone(int code);
     TVerdict CheckFinishedFile();
     TVerdict RetryAfterFailure();
+    TVerdict DownloadAfresh();
     TVerdict ReDownload(TDownloadCode whenNoneIsLeft);
 
     std::wstring FFileName;
