@@ -19,14 +19,4 @@ void RepairDCAlpha(HDC dc, const TRect& area, TAlphaRepair repair);
 // Runs a raster operation that needs no source, such as BLACKNESS (all bits clear) or WHITENESS (all bits set).
 bool RasterOperation(HDC dc, const TRect& area, DWORD operation);
 
-// Inverts the area, has `draw` draw with inverted colours, and inverts it again. What was drawn is then opaque in its
-// true colours, and the other pixels are as they were.
-bool DrawInverted(HDC dc, const TRect& area, auto&& draw) {
-    if (!RasterOperation(dc, area, DSTINVERT))
-        return false;
-    const bool drawn = draw();
-    RasterOperation(dc, area, DSTINVERT);
-    return drawn;
-}
-
 } // namespace vexo

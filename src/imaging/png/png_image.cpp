@@ -14,7 +14,7 @@
 
 namespace vexo {
 
-const TGraphicClass TPngImage::kGraphicClass{L"TPngImage", MakeGraphic<TPngImage>};
+const TGraphicClass TPngImage::kGraphicClass{L"TPngImage", MakeGraphic<TPngImage>, "\x89PNG\r\n\x1A\n"};
 
 TPngImage::TPngImage() = default;
 
