@@ -22,6 +22,10 @@ TPropertyTable::TPropertyTable(std::wstring_view className, const TPropertyTable
 TPropertyTable::TPropertyTable(TPropertyTable&&) noexcept = default;
 TPropertyTable::~TPropertyTable() = default;
 
+bool TPropertyTable::InheritsFrom(std::wstring_view className) const {
+    return SameText(FClassName, className) || (FBase && FBase->InheritsFrom(className));
+}
+
 const TProperty* TPropertyTable::Find(std::wstring_view name) const {
     const TProperty* own = FindByName(FProperties, name);
     return own || !FBase ? own : FBase->Find(name);

@@ -57,6 +57,8 @@ public:
     ~TPropertyTable();
 
     std::wstring_view ClassName() const { return FClassName; }
+    // Whether the class has that name or derives from one that has.
+    bool InheritsFrom(std::wstring_view className) const;
 
     const TProperty* Find(std::wstring_view name) const;
     // The base's properties come first; one that a class declares again keeps its place.
