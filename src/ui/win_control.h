@@ -72,6 +72,7 @@ public:
     void SetDoubleBuffered(bool buffered) { FDoubleBuffered = buffered; }
     bool ParentBackground() const { return ControlStyle().Contains(TControlStyleFlag::csParentBackground); }
     virtual void SetParentBackground(bool fromParent);
+    void EraseInto(HDC dc);
     // Paints the control, then its window-less children, without erasing.
     void PaintHandler(HDC dc);
     virtual void PaintWindow(HDC dc);

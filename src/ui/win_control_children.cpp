@@ -1,6 +1,7 @@
 #include "ui/win_control.h"
 
 #include "ui/application.h"
+#include "ui/control_hooks.h"
 
 #include <algorithm>
 
@@ -71,6 +72,9 @@ void TWinControl::RemoveControl(TControl& control) {
     if (control.IsWindowed()) {
         TWinControl* windowed = control.WindowHost();
         windowed->GiveUpFocus();
+        // Windows repaints the place by itself, but the hooks would not hear of that.
+        if (const TRect place = control.BoundsRect(); windowed->Showing() && !IsDestroying())
+            ControlHooks().InvalidateWindow(FHandle, &place, !IsOpaque());
         windowed->DestroyHandle();
         std::erase(FTabList, windowed);
     } else if (control.IsDrawn() && !IsDestroying()) {

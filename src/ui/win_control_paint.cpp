@@ -6,27 +6,6 @@
 #include <optional>
 
 namespace vexo {
-namespace {
-
-class [[nodiscard]] TWindowPaint : TPinned {
-public:
-    explicit TWindowPaint(HWND window) : FWindow(window) { BeginPaint(window, &FPaint); }
-    ~TWindowPaint() { EndPaint(FWindow, &FPaint); }
-
-    HDC DC() const { return FPaint.hdc; }
-    TRect Area() const { return FPaint.rcPaint; }
-
-private:
-    HWND FWindow;
-    PAINTSTRUCT FPaint{};
-};
-
-// The same DC in both parameters asks even a double-buffered control to erase.
-void EraseInto(TWinControl& control, HDC dc) {
-    control.Perform(WM_ERASEBKGND, ToWParam(dc), ToLParam(dc));
-}
-
-} // namespace
 
 void TWinControl::Invalidate() {
     if (!FHandle)
@@ -68,7 +47,7 @@ bool TWinControl::HandlePaintMessage(TMessage& message) {
     case WM_PAINT: PaintRequested(message); return true;
     case WM_PRINTCLIENT:
         if ((message.LParam & PRF_ERASEBKGND) != 0)
-            EraseInto(*this, message.DC());
+            EraseInto(message.DC());
         PaintHandler(message.DC());
         return true;
     default: return false;
@@ -90,9 +69,14 @@ void TWinControl::PaintRequested(TMessage& message) {
 void TWinControl::PaintBuffered(HDC dc, const TRect& area) {
     const TMemoryDC buffer(dc, area.Size());
     MoveWindowOrg(buffer.Handle(), -area.left, -area.top);
-    EraseInto(*this, buffer.Handle());
+    EraseInto(buffer.Handle());
     PaintHandler(buffer.Handle());
     BitBlt(dc, area.left, area.top, area.Width(), area.Height(), buffer.Handle(), area.left, area.top, SRCCOPY);
+}
+
+// The same DC in both parameters asks even a double-buffered control to erase.
+void TWinControl::EraseInto(HDC dc) {
+    Perform(WM_ERASEBKGND, ToWParam(dc), ToLParam(dc));
 }
 
 void TWinControl::EraseBackground(TMessage& message) {
@@ -104,7 +88,7 @@ void TWinControl::EraseBackground(TMessage& message) {
         const TSavedDC saved(dc);
         const TPoint offset = Parent()->ClientOrigin() - ClientOrigin();
         MoveWindowOrg(dc, offset.x, offset.y);
-        EraseInto(*Parent(), dc);
+        Parent()->EraseInto(dc);
         Parent()->PaintHandler(dc);
     } else {
         const TRect client = ClientRect();
@@ -140,7 +124,7 @@ void TWinControl::PaintControls(HDC dc) {
             copy.emplace(control.ControlState(), TControlStateFlag::csPaintCopy);
         const TSavedDC saved(dc);
         MoveWindowOrg(dc, bounds.left, bounds.top);
-        IntersectClipRect(dc, 0, 0, bounds.Width(), bounds.Height());
+        ClipTo(dc, TRect(bounds.Size()));
         control.Perform(WM_PAINT, ToWParam(dc));
     }
 }

@@ -99,6 +99,12 @@ TPngImagePtr NewScratchImage(TSize size, TAlphaMode alphaMode) {
     return picture;
 }
 
+TPngImagePtr NewLayerImage(TSize size) {
+    TPngImagePtr image = NewPngImage(TPngColorType::Rgba, 8, size, {.Alpha32 = true}, false);
+    image->SetAlphaMode(TAlphaMode::Premultiplied);
+    return image;
+}
+
 TPngImagePtr AddRefSavingDC(TPngImagePtr picture) {
     const auto lease = std::make_shared<TPngLease>(std::move(picture));
     return {lease, lease->Picture()};

@@ -14,6 +14,9 @@ TPngImagePtr NewPngImage(TPngColorType colorType, int bitDepth, TSize size, TPng
 // The usual request: 32-bit RGBA with a DC, from the cache.
 TPngImagePtr NewScratchImage(TSize size, TAlphaMode alphaMode = TAlphaMode::Straight);
 
+// A transparent, premultiplied picture of that kind to paint into and keep; never from the cache.
+TPngImagePtr NewLayerImage(TSize size);
+
 // One more reference to a picture. Dropping it restores the state that the picture's DC has now, unless an earlier
 // reference is already waiting to do the same.
 TPngImagePtr AddRefSavingDC(TPngImagePtr picture);

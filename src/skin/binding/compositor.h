@@ -16,15 +16,16 @@ void SkinCompositePaint(TWinControl& control, TMessage& message, TRdSkinClass& s
 void SkinMessageHook(TWinControl& control, TMessage& message, TRdSkinClass& skin);
 
 // Has both images made anew at the next paint, without asking for one.
-void MarkAllStale(const TWinControl& control, TRdSkinClass& skin);
+void MarkAllStale(TRdSkinClass& skin);
 
 // The skin of a TSkinnedWindow; null for any other control.
 TRdSkinClass* FindCompositedSkin(TControl& control);
 // Whether it is a TSkinnedWindow through which its parent shows.
-bool IsSeeThrough(const TControl& control);
+bool IsSeeThrough(TControl& control);
 
 // To and from a scale in per cent.
 TPoint Scaled(TPoint point, int scale);
+TRect Scaled(const TRect& rect, int scale);
 TPoint Unscaled(TPoint point, int scale);
 
 } // namespace vexo

@@ -30,12 +30,6 @@ bool LookUpSkin(std::wstring_view typeName, std::wstring_view skinClass, TString
     return true;
 }
 
-TPngImagePtr NewCompositorImage() {
-    TPngImagePtr image = NewPngImage(TPngColorType::Rgba, 8, {1, 1}, {.Alpha32 = true}, false);
-    image->SetAlphaMode(TAlphaMode::Device);
-    return image;
-}
-
 } // namespace
 
 TRdSkinClass::TRdSkinClass(TPersistent& owner, TRdSkinClass* parentSkin, TComponent* control)
@@ -175,8 +169,8 @@ TTexts TRdSkinClass::CurrentValues() const {
 void TRdSkinClass::CreateBackBuffer() {
     if (FCompositor.BackBuffer)
         return;
-    FCompositor.BackBuffer = NewCompositorImage();
-    FCompositor.Background = NewCompositorImage();
+    FCompositor.BackBuffer = NewLayerImage({1, 1});
+    FCompositor.Background = NewLayerImage({1, 1});
 }
 
 } // namespace vexo

@@ -33,7 +33,7 @@ public:
 
     void Invalidate() override {
         UpdateAlphaComposition();
-        MarkAllStale(*this, this->AllSkin());
+        MarkAllStale(this->AllSkin());
         TBase::Invalidate();
     }
 

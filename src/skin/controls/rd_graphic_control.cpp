@@ -1,5 +1,7 @@
 #include "skin/controls/rd_graphic_control.h"
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/scope.h"
 #include "ui/property.h"
 
@@ -27,6 +29,12 @@ const TPropertyTable& TRdGraphicControl::Properties() const {
 void TRdGraphicControl::WndProc(TMessage& message) {
     const TScopedValue depth(FMessageDepth, FMessageDepth + 1);
     TGraphicControl::WndProc(message);
+}
+
+void TRdGraphicControl::BeforeDestruction() {
+    if (FMessageDepth > 0)
+        throw Exception(Format(L"[%d]Can't Destroy \"%s\" In Self.ProcessMsg!", FMessageDepth, Name()));
+    TSkinnedGraphic::BeforeDestruction();
 }
 
 } // namespace vexo

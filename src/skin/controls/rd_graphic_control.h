@@ -26,6 +26,9 @@ public:
 
     TRdControlCanvas& Canvas() const { return static_cast<TRdControlCanvas&>(TGraphicControl::Canvas()); }
 
+protected:
+    void BeforeDestruction() override;
+
 private:
     int FMessageDepth = 0;
 };

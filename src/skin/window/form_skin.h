@@ -75,14 +75,16 @@ private:
     void ApplyRegion();
     void RepaintShadow();
     void ShadowFrameChanged();
-    void PaintBorderLines(TCanvas& canvas, const TRect& form) const;
+    void DropShadowHandle();
 
     // form_skin_messages.cpp
     void OwnerWndProc(TMessage& message);
     void BeforeOwnerMessage(TMessage& message);
     void AfterOwnerMessage(TMessage& message);
     void OwnerPosChanged(const WINDOWPOS& position);
+    void OwnerShowingChanged();
     void OwnerPainted();
+    void FinishRestoring();
     void ApplicationDeactivated();
     void BeginFlashFix();
     void FlashTimer();

@@ -52,6 +52,20 @@ private:
     HDC FDC;
 };
 
+// The DC for the part of a window that a WM_PAINT is about.
+class [[nodiscard]] TWindowPaint : TPinned {
+public:
+    explicit TWindowPaint(HWND window) : FWindow(window) { BeginPaint(window, &FPaint); }
+    ~TWindowPaint() { EndPaint(FWindow, &FPaint); }
+
+    HDC DC() const { return FPaint.hdc; }
+    TRect Area() const { return FPaint.rcPaint; }
+
+private:
+    HWND FWindow;
+    PAINTSTRUCT FPaint{};
+};
+
 using TDCHandle = TUniqueHandle<HDC, DeleteDC>;
 
 // A memory DC, compatible with the screen unless another DC is named. Its handle is null when Windows has none left.
@@ -85,6 +99,11 @@ std::optional<TDescription> DescribeObject(HGDIOBJ object) {
 
 // The bounds of what can be painted; nothing when the DC does not say.
 std::optional<TRect> ClipBox(HDC dc);
+
+// Narrows what can be painted.
+inline void ClipTo(HDC dc, const TRect& area) {
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+}
 
 // Shifts the origin so that what is drawn next lands `dx` further right and `dy` further down.
 void MoveWindowOrg(HDC dc, int dx, int dy);
