@@ -81,13 +81,11 @@ void TRdSkinClassDraw::SetDrawScale(int value) {
 
     if (DrawScale() == kUnscaled)
         FUnscaledSize = window->BoundsRect().Size();
-    // A smaller image leaves the window at its unscaled size.
-    const int windowScale = std::max(value, kUnscaled);
-    const bool resizes = windowScale != std::max(DrawScale(), kUnscaled);
-    FOptions.Scale = value;
-    if (resizes) {
-        ResizeWindow(*window, {MulDiv(FUnscaledSize.cx, windowScale, kUnscaled),
-                               MulDiv(FUnscaledSize.cy, windowScale, kUnscaled)});
+    // Below 100 the window keeps its size, so it must pass through its unscaled size on the way there.
+    FOptions.Scale = DrawScale() > kUnscaled ? std::max(value, kUnscaled) : value;
+    if (DrawScale() >= kUnscaled) {
+        ResizeWindow(*window, {MulDiv(FUnscaledSize.cx, DrawScale(), kUnscaled),
+                               MulDiv(FUnscaledSize.cy, DrawScale(), kUnscaled)});
     }
     window->Invalidate();
 }
