@@ -3,6 +3,7 @@
 #include "base/format.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace vexo {
 
@@ -40,8 +41,9 @@ TPointerQuick::TPlace TPointerQuick::Find(std::intptr_t key, std::optional<int> 
     const auto compare = [&](const TItem& item) {
         return item.Key == key && data ? item.Data <=> *data : item.Key <=> key;
     };
-    const auto place = std::ranges::partition_point(FItems, [&](const TItem& item) { return compare(item) < 0; });
-    return {static_cast<std::size_t>(place - FItems.begin()), place != FItems.end() && compare(*place) == 0};
+    const auto place =
+        std::ranges::partition_point(FItems, [&](const TItem& item) { return std::is_lt(compare(item)); });
+    return {static_cast<std::size_t>(place - FItems.begin()), place != FItems.end() && std::is_eq(compare(*place))};
 }
 
 void TPointerQuick::Delete(std::size_t index) {
