@@ -1,5 +1,6 @@
 #include "imaging/startup.h"
 
+#include "imaging/descriptor/web_res.h"
 #include "imaging/drawing/named_colors.h"
 #include "imaging/patching/api_hooks.h"
 #include "imaging/patching/picture_formats.h"
@@ -19,6 +20,7 @@ TImagingStartup::TImagingStartup()
 }
 
 TImagingStartup::~TImagingStartup() {
+    FreeWebResCache();
     FreeScratchPngImages();
     RemoveApiHooks();
     ClearNamedColors();

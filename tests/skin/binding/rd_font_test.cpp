@@ -91,7 +91,10 @@ TEST(RdFont, MeasuresAsACanvasDoesAfterEveryChange) {
         font.SetHeight(height);
         canvas.Font().Assign(&font);
         EXPECT_EQ(font.FontHeight(), canvas.TextHeight(L"x"));
-        EXPECT_EQ(font.FontHeight() - font.FontTopLine(), -height);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(canvas.Handle(), &metrics);
+        EXPECT_EQ(font.FontTopLine(), metrics.tmInternalLeading);
+        EXPECT_EQ(font.FontBaseLine(), metrics.tmDescent);
         EXPECT_EQ(font.TextWidth(L"Install Now"), canvas.TextWidth(L"Install Now"));
     }
 }
