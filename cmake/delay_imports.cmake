@@ -3,12 +3,12 @@
 
 set(delayed_dlls bcrypt crypt32 dwmapi msimg32 uxtheme version winhttp)
 
+set(maker "${PROJECT_SOURCE_DIR}/tools/build/delay_library.sh")
 add_library(delay_imports INTERFACE)
 foreach(dll IN LISTS delayed_dlls)
     set(library "${PROJECT_BINARY_DIR}/delay/lib${dll}.a")
-    if(NOT EXISTS "${library}")
-        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/build/delay_library.sh" ${VEXO_HOST} ${dll} "${library}"
-                        COMMAND_ERROR_IS_FATAL ANY)
+    if("${maker}" IS_NEWER_THAN "${library}")
+        execute_process(COMMAND "${maker}" ${VEXO_HOST} ${dll} "${library}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
     target_link_libraries(delay_imports INTERFACE "${library}")
 endforeach()

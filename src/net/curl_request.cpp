@@ -73,7 +73,7 @@ void TCurlRequest::SetAddress(const std::wstring& url) {
 
 void TCurlRequest::SetMessage(const THttpRequest& request) {
     Set(CURLOPT_HTTP_VERSION,
-        long{request.Version == THttpVersion::Http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1});
+        static_cast<long>(request.Version == THttpVersion::Http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1));
     Set(CURLOPT_USERAGENT, "VexoInstaller");
     for (const std::wstring& header : request.Headers) {
         // Appending keeps the head of the list, so only the first line gives us something to own.
