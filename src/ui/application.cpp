@@ -96,8 +96,9 @@ void TApplication::Minimize() {
     if (IsMinimized())
         return;
     FHints.CancelHint();
-    // Windows hides the forms along with the window that owns them.
     ShowWindow(TaskbarWindow(), SW_MINIMIZE);
+    // Windows hides the forms along with the window that owns them; Wine has to be told.
+    ShowOwnedPopups(TaskbarWindow(), FALSE);
     OnMinimize(*this);
 }
 
@@ -105,6 +106,7 @@ void TApplication::Restore() {
     if (!IsMinimized())
         return;
     ShowWindow(TaskbarWindow(), SW_RESTORE);
+    ShowOwnedPopups(TaskbarWindow(), TRUE);
     ActivateForm();
     OnRestore(*this);
 }

@@ -124,13 +124,15 @@ bool TWinControl::RouteMouse(TMessage& message) {
 }
 
 void TWinControl::TrackMouse(TPoint point) {
-    TControl* under = ControlAtPos(point, true);
-    if (!under)
-        under = this;
-    // While one control holds the mouse, no other is entered.
-    if (const TControl* holder = Application().CaptureControl();
-        holder && (under != holder || !ClientRect().Contains(point)))
-        under = nullptr;
+    TControl* under = Application().CaptureControl();
+    if (under) {
+        // While one control holds the mouse, no other is entered.
+        if (!(under == this ? ClientRect() : under->BoundsRect()).Contains(point))
+            under = nullptr;
+    } else {
+        TControl* child = ControlAtPos(point, true);
+        under = child ? child : this;
+    }
 
     TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, FHandle, 0};
     TrackMouseEvent(&tracking);
