@@ -8,8 +8,10 @@
 #include "skin/controls/page_note.h"
 #include "skin/controls/progress_bar.h"
 #include "skin/controls/rd_image.h"
+#include "skin/controls/rd_label.h"
 #include "skin/controls/rd_paint_box.h"
 #include "skin/controls/rd_panel.h"
+#include "skin/controls/transparent_label.h"
 #include "skin/window/form_skin.h"
 #include "ui/class_registry.h"
 
@@ -26,10 +28,12 @@ TSkinStartup::TSkinStartup() {
     classes.Add<TRdImage>(L"TRdImage");
     classes.Add<TRdImageButton>(L"TRdImageButton");
     classes.Add<TRdImageNote>(L"TRdImageNote");
+    classes.Add<TRdLabel>(L"TRdLabel");
     classes.Add<TRdPaintBox>(L"TRdPaintBox");
     classes.Add<TRdPanel>(L"TRdPanel");
     classes.Add<TRdProgressBar>(L"TRdProgressBar");
     classes.Add<TRdTimer>(L"TRdTimer");
+    classes.Add<TTransparentLabel>(L"TLabel");
 }
 
 } // namespace vexo

@@ -37,9 +37,8 @@ TRdImageButton::TRdImageButton(TComponent* owner) : TRdGraphicControl(owner) {
     FFadeTimer.SetOnTimer([this] { StepFade(); });
 }
 
-// A caption that is the button's name stays so.
 void TRdImageButton::SetName(std::wstring_view name) {
-    const bool captionFollows = !IsLoading() && Name() == Caption() && !(Owner() && Owner()->IsLoading());
+    const bool captionFollows = CaptionFollowsName();
     TRdGraphicControl::SetName(name);
     if (captionFollows)
         SetCaption(name);

@@ -29,6 +29,9 @@ public:
 protected:
     void BeforeDestruction() override;
 
+    // Whether a new name is to become the caption too: it is, for as long as the two are the same.
+    bool CaptionFollowsName() const { return Name() == Text() && !IsLoading() && !(Owner() && Owner()->IsLoading()); }
+
 private:
     int FMessageDepth = 0;
 };
