@@ -105,6 +105,9 @@ void TPicture::LoadFromResource(const std::wstring& name) {
 }
 
 void TPicture::DefineProperties(TFiler& filer) {
+    // A form may name a resource instead of holding the data; it is written back as data.
+    const auto load = [this](const TValue& name) { LoadFromResource(name.AsString()); };
+    filer.DefineProperty(L"Resource", load, nullptr, false);
     PictureDefineProperties(*this, filer);
 }
 
