@@ -1,4 +1,6 @@
-wanted=${1:-*}
+wanted=${1:-*} figure=
+# A script with several figures, like download.py, is told which one is meant.
+[[ $wanted != *-* || ! -e $root/bench/${wanted%%-*}.py ]] || figure=$wanted wanted=${wanted%%-*}
 mapfile -t names < <(find "$root/bench" -maxdepth 1 \( -name "${wanted//-/_}.cpp" -o -name "${wanted//-/_}.py" \) \
     -printf '%f\n' | sed 's/\..*//' | sort -u)
 ((${#names[@]})) || fail "there is no benchmark $wanted"
@@ -16,7 +18,7 @@ done
 export VEXO_BUILD=$root/build/x64
 for name in "${names[@]}"; do
     if [[ -e $root/bench/$name.py ]]; then
-        "$scripts/sandbox" /usr/bin/python3 -B "$root/bench/$name.py"
+        "$scripts/sandbox" --server /usr/bin/python3 -B "$root/bench/$name.py" ${figure:+"$figure"}
     else
         "$scripts/sandbox" wine "$VEXO_BUILD/bench/bench_$name.exe"
     fi | tr -d '\r'
