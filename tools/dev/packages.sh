@@ -9,7 +9,7 @@ run_packages=(
     fonts-open-sans fonts-dejavu-core fonts-wqy-microhei
     python3-cryptography
 )
-test_packages=(googletest)
+test_packages=(googletest python3-png)
 bench_packages=(nginx-light aria2)
 lint_packages=(clang-format clang-tidy)
 artwork_packages=(librsvg2-bin imagemagick optipng icoutils)

@@ -30,7 +30,8 @@ public:
         const std::uint8_t alpha = hasAlpha ? FPixels.AlphaRow(y)[x] : kOpaque;
         if (!IsIndexed())
             return {row[3 * x], row[3 * x + 1], row[3 * x + 2], alpha};
-        return hasAlpha ? GrayPixel(row[x], alpha) : FColors.ByIndex[CellAt(row, x, FPixels.BitsPerPixel())];
+        const TBgra entry = FColors.ByIndex[CellAt(row, x, FPixels.BitsPerPixel())];
+        return hasAlpha ? WithAlpha(entry, alpha) : entry;
     }
 
     // Into the top left corner of 32-bit pixels. The area must lie within the picture.

@@ -1,0 +1,99 @@
+"""Our PNG codec against PyPNG, for every colour type, depth, filter and interlacing, with and without tRNS and gAMA."""
+
+import io
+import itertools
+import pathlib
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+import png
+
+TRANSCODER = sys.argv.pop(1)
+GRAY, RGB, PALETTE, GRAY_ALPHA, RGBA = 0, 2, 3, 4, 6
+DEPTHS = {GRAY: (1, 2, 4, 8, 16), RGB: (8, 16), PALETTE: (1, 2, 4, 8), GRAY_ALPHA: (8, 16), RGBA: (8, 16)}
+CHANNELS = {GRAY: 1, RGB: 3, PALETTE: 1, GRAY_ALPHA: 2, RGBA: 4}
+SIZES = ((13, 11), (1, 1), (3, 9), (17, 2), (8, 8), (2, 5), (33, 7))
+
+
+def predict(kind, left, up, up_left):
+    nearest = min((left, up, up_left), key=lambda value: abs(left + up - up_left - value))
+    return (0, left, up, (left + up) // 2, nearest)[kind]
+
+
+def refilter(data, kind, width, height, bits, interlace):
+    """PyPNG writes every row unfiltered."""
+    source, result, step = io.BytesIO(data), bytearray(), max(bits // 8, 1)
+    for x, y, step_x, step_y in png.adam7 if interlace else [(0, 0, 1, 1)]:
+        size = (len(range(x, width, step_x)) * bits + 7) // 8
+        above = bytes(step + size)
+        for _ in range(y, height if size else 0, step_y):
+            row = bytes(step) + source.read(1 + size)[1:]
+            result.append(kind)
+            result.extend((row[i + step] - predict(kind, row[i], above[i + step], above[i])) % 256 for i in range(size))
+            above = row
+    return bytes(result)
+
+
+def make_picture(rng, color_type, depth, filter_kind, interlace, transparent, gamma):
+    width, height = rng.choice(SIZES)
+    channels = CHANNELS[color_type]
+    # Only the high byte of a 16-bit sample is kept, so it alone must tell a transparent colour from the others.
+    levels = [high << 8 | rng.randrange(256) for high in range(256)] if depth == 16 else range(1 << depth)
+    rows = [rng.choices(levels, k=width * channels) for _ in range(height)]
+    options = {"greyscale": color_type in (GRAY, GRAY_ALPHA), "alpha": color_type in (GRAY_ALPHA, RGBA)}
+    if color_type == PALETTE:
+        palette = [tuple(rng.randbytes(3)) for _ in levels]
+        palette[-1] = palette[0]  # The transparent colour once more, opaque.
+        alphas = rng.choice(([0], rng.randbytes(len(palette) - 1))) if transparent else []
+        options["palette"] = [color + (alpha,) for color, alpha in zip(palette, alphas)] + palette[len(alphas):]
+    elif transparent:
+        options["transparent"] = tuple(rows[0][:channels])
+    plain = io.BytesIO()
+    png.Writer(width, height, bitdepth=depth, interlace=interlace, gamma=gamma, **options).write(plain, rows)
+
+    chunks = list(png.Reader(bytes=plain.getvalue()).chunks())
+    data = zlib.decompress(b"".join(body for name, body in chunks if name == b"IDAT"))
+    data = zlib.compress(refilter(data, filter_kind, width, height, depth * channels, interlace))
+    pieces = [(b"IDAT", data[start:start + 37]) for start in range(0, len(data), 37)]
+    result = io.BytesIO()
+    png.write_chunks(result, [chunk for chunk in chunks[:-1] if chunk[0] != b"IDAT"] + pieces + chunks[-1:])
+    return result.getvalue()
+
+
+def decode(path):
+    """The size, and the 8-bit RGBA pixels for a display of gamma 2.2."""
+    width, height, rows, info = png.Reader(bytes=path.read_bytes()).asRGBA()
+    depth, exponent = info["bitdepth"], 1 / (info.get("gamma", 1 / 2.2) * 2.2)
+    samples = [value >> 8 if depth == 16 else value * 255 // (2**depth - 1) for row in rows for value in row]
+    pixels = [samples[start:start + 4] for start in range(0, len(samples), 4)]
+    return width, height, [[round((c / 255)**exponent * 255) for c in pixel[:3]] + pixel[3:] for pixel in pixels]
+
+
+class ReferenceTest(unittest.TestCase):
+    def test_both_codecs_agree(self):
+        cases = [(color_type, *rest) for color_type, depths in DEPTHS.items()
+                 for rest in itertools.product(depths, range(5), (False, True),
+                                               (False,) if color_type in (GRAY_ALPHA, RGBA) else (False, True),
+                                               (None, 0.8))]
+        rng = random.Random(4)
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for number, case in enumerate(cases):
+            (folder / f"{number}.png").write_bytes(make_picture(rng, *case))
+        subprocess.run(["wine", TRANSCODER, str(len(cases))], cwd=folder, check=True)
+
+        for number, case in enumerate(cases):
+            with self.subTest(case):
+                expected = decode(folder / f"{number}.png")
+                pixels = expected[2]
+                self.assertEqual((folder / f"{number}.read").read_bytes(), bytes(c for p in pixels for c in p[:3]))
+                drawn = bytes(round(c * a / 255) for r, g, b, a in pixels for c in (b, g, r, 255))
+                self.assertEqual((folder / f"{number}.drawn").read_bytes(), drawn)
+                self.assertTrue(decode(folder / f"{number}.saved") == expected, "PyPNG reads back other pixels")
+
+
+if __name__ == "__main__":
+    unittest.main()
