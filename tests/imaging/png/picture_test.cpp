@@ -143,7 +143,7 @@ TEST(PngPicture, CopiesBlocksBetweenFormats) {
     EXPECT_EQ(ColorsOf(*back), (TColors{0, 0x55FFFFFF, 0}));
 
     TPngImage gray;
-    gray.InitBlank(Gray, 8, 2, 1);
+    gray.InitBlank(Gray, 1, 2, 1);
     gray.CopyRectFrom(*back, {0, 0, 2, 1});
     back->CopyRectFrom(gray, {0, 0, 2, 1}, {1, 0});
     EXPECT_EQ(ColorsOf(*back), (TColors{0, 0xFF000000, 0xFFFFFFFF}));

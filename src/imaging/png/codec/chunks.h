@@ -130,6 +130,10 @@ public:
     // Gives all the entries of a palette one alpha.
     void Fill(std::size_t entries, std::uint8_t alpha);
 
+    // Pixels that are encoded anew have lost their low bytes and been through both gamma tables. The transparent colour
+    // must go the same way, or it matches none of them.
+    void FollowEncoding(const TPngDocument& owner);
+
     bool IsSingleColor() const { return FSingleColor; }
     // The alpha of an index into the colour table.
     std::uint8_t AlphaOf(std::size_t index, const TPngHeader& header) const;

@@ -121,6 +121,8 @@ TBytes TPngDocument::Encode(const TPixelBuffer& pixels) const {
     // The cells may hold more than two bits' worth by now. Gray keeps its depth, on which its brightness depends.
     if (header.ColorType == TPngColorType::Palette)
         header.BitDepth = header.StoredBitsPerPixel();
+    if (auto* transparency = written.Chunks.FindChunk<TChunktRNS>())
+        transparency->FollowEncoding(written);
     return written.Save(EncodeImageData(pixels, header, Gamma, Encoding));
 }
 

@@ -71,6 +71,14 @@ void TChunktRNS::Fill(std::size_t entries, std::uint8_t alpha) {
     FSingleColor = false;
 }
 
+void TChunktRNS::FollowEncoding(const TPngDocument& owner) {
+    const TPngHeader& header = owner.Header();
+    if (header.ColorType == TPngColorType::Gray)
+        SetTransparentColor(GrayPixel(Sample(0, header)), owner);
+    else if (const auto color = header.UsesColorTable() ? std::nullopt : TransparentColor(owner))
+        SetTransparentColor(*color, owner);
+}
+
 std::uint8_t TChunktRNS::AlphaOf(std::size_t index, const TPngHeader& header) const {
     if (header.ColorType == TPngColorType::Palette)
         return ValueAt(index);
