@@ -95,8 +95,7 @@ void TControl::ReadState(TFormReader& reader) {
 
 void TControl::Loaded() {
     TComponent::Loaded();
-    if (FAutoSize)
-        AdjustSize();
+    AdjustSize();
 }
 
 void TControl::SetParent(TWinControl* parent) {

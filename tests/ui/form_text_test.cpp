@@ -110,7 +110,7 @@ constexpr std::wstring_view kSampleText = LR"(object frm: TSampleForm
       Caption = 'It''s ' + 'two'#13#10'lines'
       OnMouseDown = Count
     end
-    object second: TEdit TabOrder = 1 end
+    object second: TEdit TabOrder = 1 Constraints.MaxWidth = 50 end
     object first: TComboBox TabOrder = 0 ItemIndex = 1 Items.Strings = ('a' 'b') end
   end
 end
@@ -155,6 +155,7 @@ TEST(FormText, BuildsTheFormAndBindsItsNames) {
     EXPECT_EQ(label.Parent()->BoundsRect(), TRect(0, 0, 300, 200));
     EXPECT_GT(label.Height(), 20);
     EXPECT_EQ(form.Color(), 0x242424u);
+    EXPECT_EQ(dynamic_cast<TEdit&>(*form.FindComponent(L"second")).Width(), 50);
     EXPECT_FALSE(form.HandleAllocated());
 
     const auto& combo = dynamic_cast<TComboBox&>(*form.FindComponent(L"first"));
