@@ -14,11 +14,6 @@ namespace {
 constexpr double kMinRadius = 0.1;
 constexpr double kMaxRadius = 250;
 
-// One weight for each byte of a pixel.
-struct TTap {
-    __m128 Weight;
-};
-
 double Weight(int offset, double radius) {
     return std::exp(-std::pow(offset / radius, 2) / 2);
 }
@@ -43,15 +38,15 @@ __m128i Widened(TBgra pixel) {
 }
 
 // The weighted sum of the pixels that lie `step` apart from `first` on.
-TBgra Convolve(const TBgra* first, std::ptrdiff_t step, std::span<const TTap> taps) {
+TBgra Convolve(const TBgra* first, std::ptrdiff_t step, std::span<const float> taps) {
     const TBgra* last = first + 2 * (std::ssize(taps) - 1) * step;
     __m128 sum = _mm_setzero_ps();
-    for (const TTap& tap : taps.first(taps.size() - 1)) {
-        sum += _mm_cvtepi32_ps(_mm_add_epi32(Widened(*first), Widened(*last))) * tap.Weight;
+    for (const float weight : taps.first(taps.size() - 1)) {
+        sum += _mm_cvtepi32_ps(_mm_add_epi32(Widened(*first), Widened(*last))) * _mm_set1_ps(weight);
         first += step;
         last -= step;
     }
-    sum += _mm_cvtepi32_ps(Widened(*first)) * taps.back().Weight;
+    sum += _mm_cvtepi32_ps(Widened(*first)) * _mm_set1_ps(taps.back());
     const __m128i words = _mm_packs_epi32(_mm_cvtps_epi32(sum), _mm_setzero_si128());
     return std::bit_cast<TBgra>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
@@ -79,9 +74,8 @@ bool ImageDataGaussianBlur(TImageData& source, TImageData& target, int kernelSiz
                            const TImageProgress& progress) {
     ImageDataCheck32(source);
     ImageDataCheck32(target);
-    std::vector<TTap> taps;
-    for (const float weight : MakeGaussianKernel(kernelSize, radius))
-        taps.push_back({_mm_set1_ps(weight)});
+    // Plain floats, because the 32-bit heap does not align its blocks for vectors.
+    const std::vector<float> taps = MakeGaussianKernel(kernelSize, radius);
     const TImageData common = ImageDataSubImage(source, 0, 0, target.Width, target.Height);
     TImageData bordered = ImageDataExpand(common, static_cast<int>(taps.size()) - 1);
 
