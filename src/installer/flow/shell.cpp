@@ -36,7 +36,8 @@ bool BringToFrontWithoutLock(HWND window) {
         return BringToFront(window);
     SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, SPIF_SENDCHANGE);
     const bool inFront = BringToFront(window);
-    SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, UlongToPtr(timeOut), SPIF_SENDCHANGE);
+    SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<void*>(std::uintptr_t{timeOut}),
+                          SPIF_SENDCHANGE);
     return inFront;
 }
 
