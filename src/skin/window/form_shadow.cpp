@@ -95,6 +95,11 @@ bool TRdFormShadowBg::IsWanted(const TWinControl& owner, const TShadowSync& sync
 void TRdFormShadowBg::FollowTopmost(HWND owner) {
     if (IsTopmost(owner) != IsTopmost(WindowHandle()))
         SetWindowPos(WindowHandle(), IsTopmost(owner) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kOnlyZOrder);
+    // Wine ignores HWND_NOTOPMOST for a window that stands right in front of its owner.
+    if (!IsTopmost(owner) && IsTopmost(WindowHandle())) {
+        RecreateWnd();
+        Handle();
+    }
 }
 
 void TRdFormShadowBg::Place(HWND owner, const TRect& bounds, const TShadowSync& sync) {

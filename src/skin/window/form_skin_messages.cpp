@@ -8,6 +8,7 @@
 #include "ui/screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace vexo {
@@ -108,10 +109,13 @@ void TRdFormSkin::AfterOwnerMessage(TMessage& message) {
 
 void TRdFormSkin::OwnerPosChanged(const WINDOWPOS& position) {
     const bool sameOrder = (position.flags & SWP_NOZORDER) != 0;
-    if (!sameOrder && FShadow->HandleAllocated() && position.hwndInsertAfter != FShadow->WindowHandle()) {
+    if (!sameOrder && FShadow->HandleAllocated()) {
+        // Even when it is right behind its shadow, the form may have left the topmost windows.
+        const bool inOrder = position.hwndInsertAfter == FShadow->WindowHandle();
         FShadow->SyncToOwner({.NoSize = (position.flags & SWP_NOSIZE) != 0,
+                              .KeepZOrder = inOrder,
                               .NoMove = (position.flags & SWP_NOMOVE) != 0,
-                              .InsertAfter = FWindow->WindowHandle()});
+                              .InsertAfter = inOrder ? std::nullopt : std::optional(FWindow->WindowHandle())});
     }
     if (position.flags & SWP_SHOWWINDOW) {
         FShadow->SyncToOwner({.KeepZOrder = sameOrder});
