@@ -5,8 +5,8 @@ set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/tools/build/cached_compil
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 
 set(flags -Wall -Wextra -Werror -Wnon-virtual-dtor -Wold-style-cast -Wsuggest-override -Wno-missing-field-initializers)
-# GCC 12 sees overlaps and overruns in std::string and std::vector where there are none.
-list(APPEND flags -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+# GCC 12 sees overlaps and overruns in std::string and std::vector, and unset values in std::optional, that are not there.
+list(APPEND flags -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 # Every processor that runs 64-bit Windows has SSE2, and with it both builds round alike.
 list(APPEND flags -msse2 -mfpmath=sse)
 
