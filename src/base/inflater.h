@@ -10,10 +10,13 @@
 
 namespace vexo {
 
-// Unpacks one zlib stream, piece by piece.
+// Unpacks one zlib or gzip stream, piece by piece.
 class TInflater : TPinned {
 public:
-    TInflater() { inflateInit(&FStream); }
+    static constexpr int kZlib = MAX_WBITS;
+    static constexpr int kGzip = MAX_WBITS + 16;
+
+    explicit TInflater(int format = kZlib) { inflateInit2(&FStream, format); }
     ~TInflater() { inflateEnd(&FStream); }
 
     // Moves the starts of both past what it used and filled. The result is zlib's, also when it could not start.

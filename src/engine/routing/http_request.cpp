@@ -75,6 +75,14 @@ THttpResult HttpCliPost(std::wstring_view url, TStream& send, TStream& reply, st
     return Run(std::move(request), reply);
 }
 
+std::optional<std::wstring> HttpCliPostString(std::wstring_view url, TByteView form, std::chrono::seconds timeOut) {
+    TMemoryStream send(form);
+    TMemoryStream reply;
+    if (!HttpCliPost(url, send, reply, timeOut).Succeeded())
+        return std::nullopt;
+    return DecodeTextFile(reply.Bytes(), kUtf8CodePage);
+}
+
 std::wstring EncodeFormValue(std::wstring_view text) {
     std::wstring encoded;
     while (!text.empty()) {

@@ -9,6 +9,7 @@
 #include "net/http_message.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ std::wstring HttpCliGetString(std::wstring_view url, std::chrono::seconds timeOu
 // Posts all of `send`, from its start. Without a content type it is posted as a form.
 THttpResult HttpCliPost(std::wstring_view url, TStream& send, TStream& reply, std::chrono::seconds timeOut,
                         std::wstring_view referer = {}, std::wstring_view contentType = {});
+// The reply to a form, read as UTF-8; nothing when the request failed.
+std::optional<std::wstring> HttpCliPostString(std::wstring_view url, TByteView form, std::chrono::seconds timeOut);
 
 std::wstring EncodeFormValue(std::wstring_view text);
 // Encodes each line's name and value, or the whole of a line without "=", and joins the lines with "&".

@@ -4,6 +4,7 @@
 #include "base/os_error.h"
 #include "base/path.h"
 #include "base/system_library.h"
+#include "engine/system/windows_info.h"
 
 #include <winternl.h>
 
@@ -38,6 +39,14 @@ TFolderEntry TFolderEntry::OpenFolder(const std::wstring& name, ACCESS_MASK extr
     if (!folder.FHandle)
         ThrowCannotOpen(folder.FPath);
     return folder;
+}
+
+TFolderEntry TFolderEntry::KeepFromBeingEmpty() const {
+    TFolderEntry file = Open(CreateGuidString() + L".tmp", FILE_READ_DATA | DELETE | SYNCHRONIZE, FILE_CREATE,
+                             FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE, nullptr);
+    if (!file.FHandle)
+        ThrowCannotOpen(FPath);
+    return file;
 }
 
 TFolderEntry TFolderEntry::Open(const std::wstring& name, ACCESS_MASK access, ULONG disposition, ULONG options,

@@ -20,6 +20,9 @@ public:
     TFolderEntry OpenFolder(const std::wstring& name, ACCESS_MASK extraAccess = 0,
                             PSECURITY_DESCRIPTOR rights = nullptr) const;
 
+    // An empty folder can be turned into a link even while it is held. This puts a file into it, which goes again with
+    // the returned entry. Throws EOSError.
+    TFolderEntry KeepFromBeingEmpty() const;
     // Removes a file, a link or a whole folder from this one, as far as it can. What a link leads to is not touched.
     void Remove(const std::wstring& name) const { Remove(name, 0); }
 
