@@ -1,0 +1,166 @@
+#include "offers/product_recommend.h"
+
+#include "base/debug.h"
+#include "base/exception.h"
+#include "base/main_thread.h"
+#include "base/message_pump.h"
+#include "base/thread.h"
+#include "engine/system/shell_open.h"
+#include "offers/code_lists.h"
+#include "offers/eligibility/promotion_ini.h"
+#include "offers/hand_over.h"
+#include "offers/offer_package.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vexo {
+namespace {
+
+using TEngineLink = std::weak_ptr<TProductRecommend*>;
+
+// From any thread. The action is dropped when the engine is gone by then.
+void PostToEngine(TEngineLink link, std::function<void(TProductRecommend&)> action) {
+    TMainThread::Post([link = std::move(link), action = std::move(action)] {
+        if (const auto engine = link.lock())
+            action(**engine);
+    });
+}
+
+template <typename TItem>
+void ReplaceIfFound(const TItem*& texts, const TItem* found) {
+    if (found)
+        texts = found;
+}
+
+} // namespace
+
+TProductRecommend::TProductRecommend(std::wstring_view productCode, std::wstring_view language,
+                                     std::wstring_view installerVersion, const TSettings& settings,
+                                     std::wstring_view temporaryPath)
+    : FContext{std::wstring(productCode), std::wstring(language), Trim(installerVersion), settings,
+               std::wstring(temporaryPath)},
+      FPackage(std::make_shared<TOfferPackage>()) {}
+
+TProductRecommend::~TProductRecommend() = default;
+
+void TProductRecommend::DownloadOfferPackage(std::wstring_view address, std::chrono::milliseconds timeOut) {
+    // On a thread of its own, no slow server on the way can hold the window beyond the time-out.
+    RunInBackground([address = std::wstring(address), context = FContext, link = TEngineLink(FSelf)] {
+        std::shared_ptr<TOfferPackage> package;
+        Guarded([&] { package = LoadOfferPackage(address, context); });
+        PostToEngine(link, [package = std::move(package)](TProductRecommend& engine) { engine.Adopt(package); });
+    });
+    FFetching = true;
+    PumpUntil([this] { return !FFetching; }, timeOut);
+}
+
+void TProductRecommend::Adopt(std::shared_ptr<TOfferPackage> package) {
+    FFetching = false;
+    if (!package)
+        return;
+    FPackage = std::move(package);
+    if (FPackage->Language != FContext.Language)
+        SetLanguage(std::wstring(FContext.Language));
+}
+
+void TProductRecommend::SetLanguage(std::wstring_view language) {
+    FContext.Language = language;
+    TInstallJSONHelper& model = FPackage->Model;
+    for (TWelcomeRec& offer : FPackage->Offers.Welcome)
+        ReplaceIfFound(offer.Texts, model.FindWelcomeLan(offer.Section, language));
+    for (TInstallingRec& page : FPackage->Offers.Pages) {
+        if (page.Single && page.Single->Texts)
+            ReplaceIfFound(page.Single->Texts, model.FindSingleLan(page.Single->Section, language));
+        if (page.Left && page.Right) {
+            ReplaceIfFound(page.Left->Texts, model.FindComboLan(page.Left->Section, language));
+            ReplaceIfFound(page.Right->Texts, model.FindComboLan(page.Right->Section, language));
+        }
+    }
+}
+
+const TOfferStyles& TProductRecommend::Styles() const {
+    return FPackage->Model.Styles();
+}
+
+const std::wstring& TProductRecommend::LabelOf(const TBaseJSONData& texts) const {
+    return IsCodeInList(FContext.ProductCode, L"Vexo;KVR;WPJ;XRG;YLQ;GQZ") ? texts.BrandLabel : texts.Label;
+}
+
+bool TProductRecommend::HasWelcome() const {
+    return !FPackage->Offers.Welcome.empty();
+}
+
+std::span<TWelcomeRec> TProductRecommend::ShowWelcome() {
+    FWelcomeShown = HasWelcome();
+    for (const TWelcomeRec& offer : FPackage->Offers.Welcome)
+        RecordAsOffered(offer);
+    return FPackage->Offers.Welcome;
+}
+
+bool TProductRecommend::HasInstalling() const {
+    return !FPackage->Offers.Pages.empty();
+}
+
+const TInstallingRec* TProductRecommend::NextInstallingRec() {
+    while ((FCurrentPage = GetInstallingRec(FNextPage))) {
+        ++FNextPage;
+        if (FCurrentPage->Single && !FCurrentPage->Single->Texts)
+            continue;
+        for (const TOfferRec& offer : FCurrentPage->Products())
+            RecordAsOffered(offer);
+        break;
+    }
+    return FCurrentPage;
+}
+
+TInstallingRec* TProductRecommend::GetInstallingRec(std::size_t index) {
+    std::vector<TInstallingRec>& pages = FPackage->Offers.Pages;
+    return index < pages.size() ? &pages[index] : nullptr;
+}
+
+void TProductRecommend::RecordAsOffered(const TOfferRec& offer) const {
+    SaveRecommendedVersion(offer.Version, offer.Section, FContext.ProductCode);
+}
+
+void TProductRecommend::PostWelcomeStat(bool terminate) {
+    std::vector<TOfferRec> shown;
+    if (FWelcomeShown)
+        shown.assign(FPackage->Offers.Welcome.begin(), FPackage->Offers.Welcome.end());
+    Report(FPackage->Statistics.WelcomePrefix, shown, terminate);
+}
+
+void TProductRecommend::PostInstallingStat(bool terminate) {
+    Report(FPackage->Statistics.PagePrefix, FCurrentPage ? FCurrentPage->Products() : std::vector<TOfferRec>(),
+           terminate);
+}
+
+void TProductRecommend::Report(std::wstring_view application, std::span<const TOfferRec> shown, bool terminate) {
+    for (const TOfferRec& offer : shown) {
+        if (offer.Install && !terminate)
+            FInstallSectionArgs += QuotedArgument(offer.InstallSection);
+    }
+    const auto done = [link = TEngineLink(FSelf), terminate] {
+        if (terminate)
+            PostToEngine(link, [](const TProductRecommend& engine) { engine.OnTerminate(); });
+    };
+    const auto post = [&] {
+        const std::wstring text = BuildStatText(application, FContext.Language, shown, terminate);
+        DebugOutput(L"Offer statistics: " + text);
+        PostStatText(text, FPackage->Statistics, FContext, done);
+    };
+    if (shown.empty() || !Guarded(post))
+        done();
+}
+
+std::wstring TProductRecommend::GetDownloaderArgs() const {
+    return FPackage->DownloaderArgs;
+}
+
+void OpenOfferLink(std::wstring_view link) {
+    if (const std::wstring address = WebAddressOf(link); !address.empty())
+        ShellExecuteOpen(address);
+}
+
+} // namespace vexo
