@@ -7,10 +7,13 @@
 #include "skin/controls/label_note.h"
 #include "skin/controls/page_note.h"
 #include "skin/controls/progress_bar.h"
+#include "skin/controls/rd_combo_box.h"
 #include "skin/controls/rd_image.h"
 #include "skin/controls/rd_label.h"
 #include "skin/controls/rd_paint_box.h"
 #include "skin/controls/rd_panel.h"
+#include "skin/controls/rd_scroll_bar.h"
+#include "skin/controls/stretch_image.h"
 #include "skin/controls/transparent_label.h"
 #include "skin/window/form_skin.h"
 #include "ui/class_registry.h"
@@ -24,6 +27,7 @@ TSkinStartup::TSkinStartup() {
     classes.Add<TPageNote>(L"TPageNote");
     classes.Add<TPageTab>(L"TPageTab");
     classes.Add<TRdAnimator>(L"TRdAnimator");
+    classes.Add<TRdComboBox>(L"TRdComboBox");
     classes.Add<TRdFormSkin>(L"TRdFormSkin");
     classes.Add<TRdImage>(L"TRdImage");
     classes.Add<TRdImageButton>(L"TRdImageButton");
@@ -32,6 +36,9 @@ TSkinStartup::TSkinStartup() {
     classes.Add<TRdPaintBox>(L"TRdPaintBox");
     classes.Add<TRdPanel>(L"TRdPanel");
     classes.Add<TRdProgressBar>(L"TRdProgressBar");
+    classes.Add<TRdScrollBar>(L"TRdScrollBar");
+    classes.Add<TRdScrollBarEx>(L"TRdScrollBarEx");
+    classes.Add<TRdStretchImage>(L"TRdStretchImage");
     classes.Add<TRdTimer>(L"TRdTimer");
     classes.Add<TTransparentLabel>(L"TLabel");
 }

@@ -73,7 +73,7 @@ void TForm::SetFocusedControl(TWinControl& control) {
 
 void TForm::SelectNext(bool forwards) {
     if (TWinControl* next = NextTabStop(forwards))
-        next->SetFocus();
+        FocusControl(*next);
 }
 
 TWinControl* TForm::NextTabStop(bool forwards) const {

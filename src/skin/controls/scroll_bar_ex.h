@@ -83,7 +83,7 @@ public:
     void FitThickness(TSize& size) const;
 
     // The milliseconds for which a part is held before its step repeats.
-    int WaitInterval = 500;
+    int WaitInterval = kDefaultWaitInterval;
     // Calls OnDrawControl once more after the usual drawing.
     bool OwnerDraw = false;
 
@@ -111,6 +111,8 @@ protected:
 private:
     friend class TRdScrollBarImages;
 
+    static constexpr int kDefaultWaitInterval = 500;
+
     // Places along the bar, in pixels from its start.
     struct TLayout {
         int TrackStart, TrackEnd;
@@ -123,6 +125,7 @@ private:
     void LooksChanged();
     void ChangeRange(const TScrollRange& range);
     void UpdateEnabled();
+    void UpdateVisible();
     bool ScrollTo(int position, bool startChange, TIScrollCode code);
 
     // scroll_bar_layout.cpp. All geometry is that of a vertical bar; Turned converts to and from the real one.
@@ -135,6 +138,7 @@ private:
     TSize SystemButtonSize() const;
     TSize ButtonSize(const TPicture& picture) const;
     TLayout Layout() const;
+    int HeldOffset(const TLayout& layout) const;
 
     // scroll_bar_mouse.cpp
     void SetHotPart(TScrollBarPos part);
