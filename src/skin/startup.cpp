@@ -15,6 +15,7 @@
 #include "skin/controls/rd_scroll_bar.h"
 #include "skin/controls/stretch_image.h"
 #include "skin/controls/transparent_label.h"
+#include "skin/html/html_label.h"
 #include "skin/window/form_skin.h"
 #include "ui/class_registry.h"
 
@@ -29,6 +30,7 @@ TSkinStartup::TSkinStartup() {
     classes.Add<TRdAnimator>(L"TRdAnimator");
     classes.Add<TRdComboBox>(L"TRdComboBox");
     classes.Add<TRdFormSkin>(L"TRdFormSkin");
+    classes.Add<TRdHtmLabel>(L"TRdHtmLabel");
     classes.Add<TRdImage>(L"TRdImage");
     classes.Add<TRdImageButton>(L"TRdImageButton");
     classes.Add<TRdImageNote>(L"TRdImageNote");

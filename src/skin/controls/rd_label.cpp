@@ -123,9 +123,12 @@ void TRdLabel::AdjustBounds() {
     if (AutoSize()) {
         const TScopedValue adjusting(FAdjusting, true);
         const TSize border(Width() - TextArea().Width(), Height() - TextArea().Height());
+        const bool alignedWidth = Align() == TAlign::alTop || Align() == TAlign::alBottom;
+        const bool alignedHeight = Align() == TAlign::alLeft || Align() == TAlign::alRight;
         const auto needed = [&](TSize outer, bool withEllipsis) {
             const TSize text = MeasureText(TSize(outer.cx - border.cx, outer.cy - border.cy), withEllipsis);
-            return Constraints().Limits().Clamp(TSize(text.cx + border.cx, text.cy + border.cy));
+            return Constraints().Limits().Clamp(
+                TSize(alignedWidth ? Width() : text.cx + border.cx, alignedHeight ? Height() : text.cy + border.cy));
         };
         // The whole text first; what the limits then leave no room for is cut.
         const int maxWidth = Constraints().MaxWidth();
