@@ -2,8 +2,8 @@
 
 #include "offers/product_recommend.h"
 #include "skin/controls/rd_panel.h"
-#include "ui/frame.h"
 #include "ui/form.h"
+#include "ui/frame.h"
 
 #include <string_view>
 
