@@ -10,6 +10,7 @@ run_packages=(
     python3-cryptography
 )
 test_packages=(googletest python3-png)
+fuzz_packages=(clang libclang-rt-14-dev llvm-14 cmake ninja-build ccache zlib1g-dev libssl-dev nlohmann-json3-dev)
 bench_packages=(nginx-light aria2)
 lint_packages=(clang-format clang-tidy)
 artwork_packages=(librsvg2-bin imagemagick optipng icoutils)

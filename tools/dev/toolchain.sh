@@ -49,3 +49,13 @@ build() {
     fi
     ninja -C "$folder" "${ninja_options[@]}" "$@" >&2 || fail "the $preset build failed"
 }
+
+# The fuzzers are Linux programs, and so a project of their own.
+build_fuzzers() {
+    local folder=$root/build/fuzz
+    need_packages "${fuzz_packages[@]}"
+    say "Building the fuzzers"
+    [[ -e $folder/build.ninja ]] ||
+        cmake -S "$root/tests/fuzz" -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    ninja -C "$folder" "${ninja_options[@]}" >&2 || fail "the build of the fuzzers failed"
+}
