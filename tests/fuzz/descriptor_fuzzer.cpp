@@ -1,4 +1,5 @@
-// Reads a picture's descriptor with its frame script, and plays it. What follows a form feed is a descriptor based on it.
+// Reads a picture's descriptor with its frame script, and plays it. What follows a form feed is a descriptor based on
+// it.
 
 #include "fuzzer.h"
 #include "imaging/descriptor/rdg_descriptor.h"

@@ -21,12 +21,13 @@ void Fuzz(TByteView input) {
     const std::wstring markup = TextOf(input);
     StripTags(markup);
     for (const bool accelerators : {false, true}) {
-        std::size_t length = 0;
         for (const TMarkupToken& token : TokenizeMarkup(markup, accelerators)) {
-            length += token.Text.size();
-            ReadAttributes(token.Text);
+            Require(!token.Text.empty(), "no token is empty");
+            if (token.Kind == TTokenKind::Text)
+                Require(token.Text.find(L'\0') == std::wstring::npos, "Windows sees all of a text");
+            else
+                ReadAttributes(token.Text);
         }
-        Require(length <= markup.size(), "the tokens are no longer than the markup");
     }
 }
 

@@ -21,4 +21,6 @@ build_fuzzers
 say "Fuzzing for $seconds seconds each: ${names[*]}"
 export -f run_fuzzer
 export root seconds
+# Faster without the history of each block of memory; running a fuzzer on the one input that failed tells it.
+export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16
 printf '%s\n' "${names[@]}" | xargs -n 1 -P "$jobs" bash -c 'run_fuzzer "$0"' || fail "the fuzzers found something"
