@@ -1,8 +1,8 @@
 #!/bin/bash
-# Renders resources/images/sources/*.svg into the pictures in resources/images/, which are committed.
+# Renders sources/*.svg of the installer and of the sample offers into the pictures beside them, which are committed.
 # A source whose root has data-tiles="a b" is a row of equal tiles and gives NAME_a.png and NAME_b.png.
 set -euo pipefail
-cd "$(dirname "$0")/../resources/images"
+root=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,12 +34,15 @@ render_loading() {
             -set delay 32 -loop 0 -layers OptimizeFrame loading.gif
 }
 
-for source in sources/*.svg; do
-    case $source in
-    */logo_small.svg) render_icon ;;
-    */loading.svg) render_loading ;;
-    *) render_pictures "$(basename "$source" .svg)" ;;
-    esac
+for folder in resources/images tools/sample_offers/pictures; do
+    cd "$root/$folder"
+    for source in sources/*.svg; do
+        case $source in
+        */logo_small.svg) render_icon ;;
+        */loading.svg) render_loading ;;
+        *) render_pictures "$(basename "$source" .svg)" ;;
+        esac
+    done
+    # -nc -nb keep eight bits a channel, which the installer draws without converting.
+    optipng -quiet -o2 -nc -nb -strip all ./*.png
 done
-# -nc -nb keep eight bits a channel, which the installer draws without converting.
-optipng -quiet -o2 -nc -nb -strip all ./*.png

@@ -1,3 +1,3 @@
 need_packages "${artwork_packages[@]}"
-say "Rendering resources/images"
+say "Rendering the pictures"
 "$root/tools/render_artwork.sh"
