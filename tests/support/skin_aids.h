@@ -9,6 +9,7 @@ namespace vexo {
 
 struct TSkinLayers {
     TImagingStartup Imaging;
+    TStandardClasses Standard;
     TSkinStartup Skin;
 };
 

@@ -68,8 +68,13 @@ int CountWindowsIn(HWND parent) {
 
 } // namespace
 
+TStandardClasses::TStandardClasses() {
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        RegisterStandardClasses();
+}
+
 TUiTest::TUiTest() {
-    RegisterStandardClasses();
     Application().OnException = [](const std::exception& error) { ADD_FAILURE() << "Unhandled: " << error.what(); };
     heldButtons = 0;
     MoveMouseAway();

@@ -15,6 +15,11 @@
 
 namespace vexo {
 
+// Registers them only once, so that they never take the place of a higher layer's classes.
+struct TStandardClasses {
+    TStandardClasses();
+};
+
 // Gives a test a white form of 400 by 300 without a border, on the screen and active, with the mouse away from it. An
 // exception that reaches a window procedure fails the test.
 class TUiTest : public testing::Test {
@@ -31,6 +36,7 @@ protected:
         return control;
     }
 
+    TStandardClasses Classes;
     TForm Form{nullptr};
 };
 

@@ -24,7 +24,7 @@ public:
     bool DialogChar(wchar_t key) override;
 
     std::wstring Caption() const { return Text(); }
-    virtual void SetCaption(std::wstring_view caption) { SetText(caption); }
+    void SetCaption(std::wstring_view caption) { SetText(caption); }
 
     // An automatic size grows away from the edge or the middle that these two name.
     TAlignment Alignment() const { return FAlignment; }
