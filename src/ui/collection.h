@@ -81,6 +81,7 @@ public:
     // For loops: for (TItem& item : collection.Items()).
     std::vector<std::reference_wrapper<TItem>> Items() const {
         std::vector<std::reference_wrapper<TItem>> items;
+        items.reserve(static_cast<std::size_t>(Count()));
         for (int index = 0; index < Count(); ++index)
             items.emplace_back(GetItem(index));
         return items;
