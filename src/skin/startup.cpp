@@ -8,6 +8,7 @@
 #include "skin/controls/page_note.h"
 #include "skin/controls/progress_bar.h"
 #include "skin/controls/rd_combo_box.h"
+#include "skin/controls/rd_edit.h"
 #include "skin/controls/rd_image.h"
 #include "skin/controls/rd_label.h"
 #include "skin/controls/rd_paint_box.h"
@@ -29,6 +30,7 @@ TSkinStartup::TSkinStartup() {
     classes.Add<TPageTab>(L"TPageTab");
     classes.Add<TRdAnimator>(L"TRdAnimator");
     classes.Add<TRdComboBox>(L"TRdComboBox");
+    classes.Add<TRdEdit>(L"TRdEdit");
     classes.Add<TRdFormSkin>(L"TRdFormSkin");
     classes.Add<TRdHtmLabel>(L"TRdHtmLabel");
     classes.Add<TRdImage>(L"TRdImage");
