@@ -7,6 +7,7 @@ from typing import NamedTuple
 from cryptography import x509
 from cryptography.hazmat.primitives import hashes, serialization
 from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.hazmat.primitives.asymmetric.utils import decode_dss_signature
 from cryptography.x509.oid import ExtendedKeyUsageOID, NameOID
 
 from . import DOMAIN
@@ -17,6 +18,14 @@ PEM = serialization.Encoding.PEM
 class Identity(NamedTuple):
     certificate: x509.Certificate
     key: ec.EllipticCurvePrivateKey
+
+
+def sign(builder, key):
+    """Wine refuses a signature of which either half begins with a zero byte, as one in 128 does."""
+    while True:
+        certificate = builder.sign(key, hashes.SHA256())
+        if all(half >> 248 for half in decode_dss_signature(certificate.signature)):
+            return certificate
 
 
 def issue(name, issuer=None, days_left=30):
@@ -36,7 +45,7 @@ def issue(name, issuer=None, days_left=30):
     if issuer:
         builder = builder.add_extension(x509.SubjectAlternativeName([x509.DNSName(name)]), critical=False)
         builder = builder.add_extension(x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), critical=False)
-    return Identity(builder.sign(issuer.key if issuer else key, hashes.SHA256()), key)
+    return Identity(sign(builder, issuer.key if issuer else key), key)
 
 
 def context_of(identity, file):
