@@ -16,6 +16,7 @@
 #include "skin/controls/rd_scroll_bar.h"
 #include "skin/controls/stretch_image.h"
 #include "skin/controls/transparent_label.h"
+#include "skin/controls/tray_icon.h"
 #include "skin/html/html_label.h"
 #include "skin/window/form_skin.h"
 #include "ui/class_registry.h"
@@ -24,6 +25,7 @@ namespace vexo {
 
 TSkinStartup::TSkinStartup() {
     TClassRegistry& classes = ComponentClasses();
+    classes.Add<TCCTrayIcon>(L"TCCTrayIcon");
     classes.Add<TImageNote>(L"TImageNote");
     classes.Add<TLabelNote>(L"TLabelNote");
     classes.Add<TPageNote>(L"TPageNote");
