@@ -12,12 +12,13 @@ ninja_options=(-j "$jobs")
 
 # Leaves build/toolchain/ARCH/openssl and .../curl as links into the cache, where CMake looks for them.
 need_libraries() {
-    local arch=$1 sources openssl curl
+    local arch=$1 sources openssl curl tls
     need_packages "${build_packages[@]}"
     sources=$(cached sources)
     openssl=$(cached openssl "${hosts[$arch]}" "$sources")
     curl=$(cached curl "${hosts[$arch]}" "$sources" "$openssl")
-    link_into_checkout "$openssl" "$arch/openssl"
+    tls=$(cached tls "${hosts[$arch]}" "$openssl" "$curl")
+    link_into_checkout "$tls" "$arch/openssl"
     link_into_checkout "$curl" "$arch/curl"
 }
 

@@ -1,8 +1,13 @@
 # Cross-building OpenSSL.
 
 host=$1 sources=$2
-target=mingw suffix=
-[[ $host != x86_64-* ]] || target=mingw64 suffix=-x64
+flags=(-Os -ffunction-sections -fdata-sections -D_WIN32_WINNT=0x0601)
+if [[ $host == x86_64-* ]]; then
+    target=mingw64
+else
+    # No exception passes through the library, and only 64-bit Windows wants the tables all the same.
+    target=mingw flags+=(-fno-asynchronous-unwind-tables)
+fi
 
 # An elevated program must read no configuration and load no code from disk.
 closed=(no-autoload-config no-module no-engine no-dso no-legacy no-ui-console)
@@ -11,16 +16,11 @@ unused=(no-{tests,aria,bf,blake2,camellia,cast,cmac,cmp,cms,comp,ct,dgram,dsa,dt
     no-{nextprotoneg,ocb,psk,rc2,rc4,rc5,rfc3779,rmd160,scrypt,seed,siphash,siv,sm2,sm3,sm4,srp,srtp,ssl-trace,ssl3,ts}
     no-whirlpool)
 
-CC=gcc-posix perl "$sources/openssl/Configure" "$target" shared "--cross-compile-prefix=$host-" --prefix="$out" \
-    --libdir=lib --openssldir=/nonexistent "${closed[@]}" "${unused[@]}" -Os -static-libgcc -D_WIN32_WINNT=0x0601 \
-    -Wl,--dynamicbase,--nxcompat
+CC=gcc-posix perl "$sources/openssl/Configure" "$target" no-shared "--cross-compile-prefix=$host-" --prefix="$out" \
+    --libdir=lib --openssldir=/nonexistent "${closed[@]}" "${unused[@]}" "${flags[@]}"
 make -j"$(nproc)" build_libs
 make install_dev
 
-rm -rf "$out"/{bin,lib}/*
-for library in crypto ssl; do
-    dll=lib$library-3$suffix.dll
-    "$host-strip" -o "$out/bin/$dll" "$dll"
-    # Delay imports: the program starts without the DLLs and binds to the copies that it loads by full path.
-    "$host-dlltool" --input-def "lib$library.def" --dllname "$dll" --output-delaylib "$out/lib/lib$library.a"
-done
+# For the DLL that tls.sh links: this frees what each ending thread has left in the library.
+"$host-gcc-posix" "${flags[@]}" -Iinclude -I"$sources/openssl"{,/include} -c "$sources/openssl/crypto/dllmain.c" \
+    -o "$out/lib/dllmain.o"
