@@ -1,4 +1,5 @@
 #include "ui/graphics/icon.h"
+#include "ui/filer.h"
 
 #include "ui/graphics/bitmap.h"
 #include "ui/graphics/device_context.h"
@@ -100,6 +101,19 @@ void TIcon::Assign(const TPersistent* source) {
         Install(TIconHandle(CopyIcon(icon->Handle())), icon->FFile);
     else
         TGraphic::Assign(source);
+}
+
+void TIcon::DefineProperties(TFiler& filer) {
+    const auto read = [this](const TValue& value) {
+        TMemoryStream stream(value.AsBinary());
+        ReadData(stream);
+    };
+    const auto write = [this] {
+        TMemoryStream stream;
+        WriteData(stream);
+        return TValue::Binary(stream.Bytes());
+    };
+    filer.DefineProperty(L"Data", read, write, !Empty());
 }
 
 void TIcon::AssignTo(TPersistent& destination) const {

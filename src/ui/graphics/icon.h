@@ -28,6 +28,8 @@ public:
 
     const TPropertyTable& Properties() const override;
     void Assign(const TPersistent* source) override;
+    // In a form, its file is the property "Data".
+    void DefineProperties(TFiler& filer) override;
     const TGraphicClass& GraphicClass() const override { return kGraphicClass; }
 
     HICON Handle() const { return FHandle.Get(); }
