@@ -92,6 +92,11 @@ void TRdEdit::WndProc(TMessage& message) {
         const TScopedValue painting(FPainting, true);
         return TEdit::WndProc(message);
     }
+    case WM_SETFONT:
+        // Windows would add margins of its own to ours, as wide as the font's overhang.
+        TEdit::WndProc(message);
+        Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        return;
     case WM_NCHITTEST:
         TEdit::WndProc(message);
         if (!Enabled())

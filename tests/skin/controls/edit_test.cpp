@@ -71,6 +71,9 @@ TEST_F(Edit, TheLineIsCentredBetweenTheMarginsWhichStillTakeTheMouse) {
     Field.FontNormal().SetHeight(-10);
     EXPECT_EQ(textArea(), TRect(10, (80 - Field.Font().FontHeight()) / 2, 190, 80));
 
+    Field.SetText(L"H");
+    EXPECT_NEAR(TScreenshot(Field).BoundsOutside(clWhite).left, 11, 1);
+
     ClickMouse(Field, {-5, -5});
     EXPECT_TRUE(Field.Focused());
 }
