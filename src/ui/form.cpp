@@ -212,6 +212,9 @@ void TForm::AlignControls(TControl* requester, TRect area) {
 }
 
 void TForm::DragByMouse() {
+    // After a quick click the button is up already, and a move begun now may stick to the mouse until the next click.
+    if (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) >= 0)
+        return;
     ReleaseCapture();
     SendMessageW(Handle(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
