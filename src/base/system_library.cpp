@@ -1,9 +1,17 @@
 #include "base/system_library.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace vexo {
+namespace {
+
+// Windows' own DLLs load these by their bare names, and get the copy that is in the process already if there is one.
+constexpr std::array kAskedForByName{L"apphelp.dll", L"cryptbase.dll", L"cryptsp.dll", L"dwmapi.dll",  L"ntmarta.dll",
+                                     L"profapi.dll", L"propsys.dll",   L"sspicli.dll", L"userenv.dll", L"uxtheme.dll"};
+
+} // namespace
 
 HMODULE LoadSystemLibrary(std::wstring_view fileName) {
     std::array<wchar_t, MAX_PATH> folder{};
@@ -23,6 +31,8 @@ void RestrictLibrarySearch() {
     const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     if (auto* setDefaultDllDirectories = FindEntryPoint<BOOL WINAPI(DWORD)>(kernel, "SetDefaultDllDirectories"))
         setDefaultDllDirectories(kSearchSystem32);
+    else
+        std::ranges::for_each(kAskedForByName, LoadSystemLibrary);
 }
 
 } // namespace vexo
