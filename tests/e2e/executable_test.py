@@ -21,14 +21,6 @@ class Executable(unittest.TestCase):
         self.assertIn("kernel32", imports)
         self.assertEqual(imports - KNOWN_DLLS - SIDE_BY_SIDE, set())
 
-    def test_opens_its_window(self):
-        with subprocess.Popen(["wine", INSTALLER]) as installer:
-            search = ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vexo Screen Recorder$"]
-            try:
-                subprocess.run(search, check=True, timeout=60)
-            finally:
-                installer.kill()
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -18,6 +18,7 @@ NO_OFFERS = {"a_aid": "partner"}
 
 MAIN_FORM = "TfrmKVRDownloader"
 NOTICE_FORM = "TForm_Notice"
+DT_CALCRECT = 0x400  # The text is only measured.
 # The main page is designed for welcome offers, and spreads out when there are none.
 TOPS_WITHOUT_WELCOME = {"Img_MainpgLogo1": 90, "lbl_AgreenInstall": 418, "lbl_Option": 501}
 
@@ -55,6 +56,8 @@ class Installer:
         self._trace.close()
 
     def kill(self):
+        if self.process.poll() is not None:
+            return
         self.process.kill()
         self.process.wait()
         wait_until(lambda: not screen.window(MAIN_FORM), "the window to go")
@@ -84,7 +87,8 @@ class Installer:
     def texts(self):
         """What has been drawn since the last click, or else since the start. Wine cuts very long texts short."""
         trace = Path(self._trace.name).read_bytes()[self._trace_start :].decode(errors="replace")
-        escaped = re.findall(r'DrawTextExW L"((?:[^"\\]|\\.)*)"', trace)
+        calls = re.findall(r'DrawTextExW L"(.*)"\.*, -?\d+, \[.*\] (\w{8})$', trace, re.M)
+        escaped = [text for text, flags in calls if not int(flags, 16) & DT_CALCRECT]
         return [json.loads('"%s"' % re.sub(r"\\(\\)|\\(?=[0-9a-f]{4})", unescape, text)) for text in escaped]
 
     def folder(self):
