@@ -12,8 +12,15 @@ need_wine
 programs=()
 for name in "${names[@]}"; do
     [[ ! -e $root/bench/$name.cpp ]] || programs+=("bench_$name")
+    ! grep -qs '^from driver' "$root/bench/$name.py" || drives_installer=1
 done
 ((${#programs[@]} == 0)) || build x64 "${programs[@]}"
+if [[ -v drives_installer ]]; then
+    need_packages "${test_packages[@]}"
+    build x86 VexoInstaller
+    build x64 VexoInstaller
+    build x86-test Probe
+fi
 
 export VEXO_BUILD=$root/build/x64
 for name in "${names[@]}"; do
