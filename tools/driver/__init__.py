@@ -12,6 +12,7 @@ installer.py  one run of the installer: what it shows, and clicks and keys for i
 forms.py      where the controls lie, from resources/forms
 screen.py     the display: windows, pixels, mouse and keyboard
 machine.py    the Windows machine: folders, registry, shortcuts, and the stand-ins' orders and logs
+demo.py       ./dev demo
 testing.py    the base class of the end-to-end tests
 """
 
