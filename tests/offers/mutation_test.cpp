@@ -1,8 +1,14 @@
 #include "base/base64.h"
 #include "base/encoding.h"
 #include "base/exception.h"
+#include "base/file_stream.h"
 #include "base/files.h"
+#include "engine/archive/package_archive.h"
+#include "engine/archive/zip_decompression.h"
+#include "engine/ini/ini_text.h"
 #include "engine/routing/country.h"
+#include "offers/eligibility/eligibility.h"
+#include "offers/offer_building.h"
 #include "offers/offer_package.h"
 #include "offers/samples.h"
 #include "support/base_aids.h"
@@ -13,11 +19,10 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <functional>
 
 namespace vexo {
 namespace {
-
-constexpr int kRounds = 60;
 
 std::wstring Base64Of(TByteView json) {
     return FromUtf8(EncodeBase64(json));
@@ -36,33 +41,7 @@ TBytes WithRightCrc(TBytes archive) {
 }
 
 // No sample holds an address that is fetched, since a mutated one could lead anywhere.
-class PackageMutation : public testing::Test {
-protected:
-    PackageMutation() {
-        WriteCachedCountry(L"DE");
-        // Plain HTTP, as handshakes would take most of the time.
-        Context.Settings.Tester.VersionListUrl = Server.PlainUrl("versions", "/list");
-        Server.Put("versions", "*", AsBytes("[Product_P]\nABC_version=3.1\n"));
-    }
-
-    static TBytes Package(std::string_view rules, TByteView styles, TByteView texts) {
-        const std::wstring ini =
-            L"[Order]\nShw_Style=" + Base64Of(styles) + L"\n" + FromUtf8(rules) + L"\nShw_content=" + Base64Of(texts);
-        return EncodeTextFile(ini);
-    }
-
-    // A package may be refused, but only with an exception of our own.
-    int CountOffers(TByteView package) const {
-        Server.Put("update", "/offers", package);
-        try {
-            const TOffers offers = LoadOfferPackage(Server.PlainUrl("update", "/offers"), Context)->Offers;
-            return static_cast<int>(offers.Welcome.size() + offers.Pages.size());
-        } catch (const Exception&) {
-            return 0;
-        }
-    }
-
-    static constexpr std::string_view kRules = R"(W_order=DEF;ABC
+constexpr std::string_view kRules = R"(W_order=DEF;ABC
 Aw_order=ABC;DEF
 Shw_next=1
 Shw_next_deep=3
@@ -85,30 +64,81 @@ Chk_ver_max=9.9
 Chk_ver_notshow=3.1;3.2
 Chk_reg_unver=HKEY_LOCAL_MACHINE;SOFTWARE\Microsoft\Windows NT\CurrentVersion;CurrentMajorVersion)";
 
+constexpr std::string_view kTexts = R"({"key_word": "ABC", "location_welcome": {"English": [
+    {"field_code": "checkbox", "text": "Install <a href='https://www.vexo.localhost'>ABC</a>"}]}})";
+
+// A package may be refused, but only with an exception of our own.
+class PackageMutation : public testing::Test {
+protected:
+    // One of the rules, the styles and the texts is damaged in turn; nothing in round 0.
+    std::wstring OfferIni(int round) {
+        const auto sample = [&](int turn, TMutator& mutator, TByteView bytes) {
+            return round > 0 && round % 3 == turn ? mutator.Mutated(bytes) : ToBytes(bytes);
+        };
+        return L"[Order]\nShw_Style=" + Base64Of(sample(0, JsonMutator, Styles)) + L"\n" +
+               FromUtf8(AsChars(sample(1, IniMutator, AsBytes(kRules)))) + L"\nShw_content=" +
+               Base64Of(sample(2, JsonMutator, AsBytes(kTexts)));
+    }
+
+    // Damaged texts cost their own product at most, and no product is offered twice.
+    static void Check(int round, const std::function<TOffers()>& read) {
+        std::size_t count = 0;
+        try {
+            const TOffers offers = read();
+            count = offers.Welcome.size() + offers.Pages.size();
+        } catch (const Exception&) {
+        }
+        EXPECT_GE(count, round == 0 ? 2U : round % 3 == 2 ? 1U : 0U) << round;
+        EXPECT_LE(count, 2U) << round;
+    }
+
     TLocalServer Server;
-    TOfferContext Context = SampleContext();
+    const TOfferContext Context = SampleContext();
     const TBytes Styles = LoadFile(SourcePath(L"tests/fuzz/cases/offer_json/styles.json"));
-    const TBytes Texts = ToBytes(AsBytes(R"({"key_word": "ABC", "location_welcome": {"English": [
-        {"field_code": "checkbox", "text": "Install <a href='https://www.vexo.localhost'>ABC</a>"}]}})"));
+    TMutator IniMutator{L"ini"};
+    TMutator JsonMutator{L"offer_json"};
 };
 
-TEST_F(PackageMutation, DamagedRulesStylesAndTextsCostOffersAndNothingElse) {
-    ASSERT_EQ(CountOffers(Package(kRules, Styles, Texts)), 2);
-    TMutator ini(L"ini");
-    TMutator json(L"offer_json");
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(round);
-        const TBytes package = round % 3 == 0   ? Package(AsChars(ini.Mutated(AsBytes(kRules))), Styles, Texts)
-                               : round % 3 == 1 ? Package(kRules, json.Mutated(Styles), Texts)
-                                                : Package(kRules, Styles, json.Mutated(Texts));
-        ASSERT_LE(CountOffers(package), 2);
+TEST_F(PackageMutation, OffersAreBuiltOfWhatIsLeft) {
+    const TComputer computer = TComputer::Describe();
+    const TIniText versions(L"[Product_P]\nABC_version=3.1");
+    for (int round = 0; round < 450; ++round) {
+        const TIniText ini(OfferIni(round));
+        TInstallJSONHelper model;
+        Check(round, [&] {
+            model.Parse(ini.ReadString(L"Order", L"Shw_Style"));
+            return BuildOffers(ini, model, Context.Language, [&](const std::wstring& section) {
+                return IsNeedRecommend(ReadRecBaseInfo(ini, versions, section), Context, computer);
+            });
+        });
     }
 }
 
-TEST_F(PackageMutation, DamagedArchivesAreSurvived) {
+// Few rounds, as each has its downloads.
+TEST_F(PackageMutation, TheSameHoldsFromTheServer) {
+    WriteCachedCountry(L"DE");
+    for (int round = 0; round < 7; ++round) {
+        Server.Put("update", "/offers", EncodeTextFile(OfferIni(round)));
+        Check(round, [&] { return LoadOfferPackage(Server.Url("update", "/offers"), Context)->Offers; });
+    }
+}
+
+// The fuzzer never sees a real file, nor a size_t of 32 bits.
+TEST_F(PackageMutation, AnArchiveIsExtractedOrRefused) {
+    constexpr int kRounds = 500;
     TMutator mutator(L"archive");
-    for (int round = 0; round < kRounds / 2; ++round)
-        ASSERT_EQ(CountOffers(WithRightCrc(mutator.Next())), 0) << round;
+    const std::wstring path = Context.TemporaryPath + L"package.zlb";
+    int extracted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        TFileStream(path, TFileMode::Create).Write(WithRightCrc(mutator.Next()));
+        try {
+            TMemoryStream entry;
+            TZipDeCompression::ExtractToStream(path, L"installer.upt", entry, Context.Settings.PackagePassword);
+            ++extracted;
+        } catch (const EArchiveError&) {
+        }
+    }
+    EXPECT_GT(extracted, 0) << "no archive got as far as its entry";
 }
 
 } // namespace
