@@ -16,7 +16,7 @@ class Cancel(InstallerTest):
         self.server.publish_setup(padding=7 * MIB)
         self.server.fault(path=SETUP_PATH, stall_after=MIB)
         installer = self.install()
-        installer.wait_for_text("Installing: 3")  # The download is two thirds of the bar.
+        installer.wait_for_progress(30)  # The download is two thirds of the bar.
         installer.click("BtnClose_DownloadPg")
         installer.wait_for_notice(QUESTION)
         self.server.clear_faults()

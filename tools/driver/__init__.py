@@ -8,12 +8,13 @@ It runs inside `tools/dev/sandbox --server`, which also puts this package on the
         installer.wait_for_page("success")
     print(machine.starts("setup"))
 
-installer.py  one run of the installer: what it shows, and clicks and keys for it
-forms.py      where the controls lie, from resources/forms
-screen.py     the display: windows, pixels, mouse and keyboard
-machine.py    the Windows machine: folders, registry, shortcuts, and the stand-ins' orders and logs
-demo.py       ./dev demo
-testing.py    the base class of the end-to-end tests
+installer.py    one run of the installer: what it shows, and clicks and keys for it
+forms.py        where the controls lie, from resources/forms
+offer_pages.py  answering the pages of the sample offers
+screen.py       the display: windows, pixels, mouse and keyboard
+machine.py      the Windows machine: folders, registry, shortcuts, and the stand-ins' orders and logs
+demo.py         ./dev demo
+testing.py      the base class of the end-to-end tests
 """
 
 import time

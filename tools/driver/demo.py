@@ -6,8 +6,9 @@ import sys
 from server.control import Control
 from server.services.product_setup import SETUP_PATH
 
-from . import ROOT, machine
+from . import ROOT, machine, wait_until
 from .installer import Installer
+from .offer_pages import answer_offer, wait_for_offer
 
 KIB = 1024
 numbers = itertools.count(1)
@@ -26,21 +27,28 @@ def click_through(installer):
     installer.wait_for_text("Preparing for")
     show(installer, "loading", "It asks the server for offers")
     installer.wait_for_page("main")
-    show(installer, "main", "The main page")
+    show(installer, "main", "The main page, with two welcome offers")
 
     installer.click("lbl_Option")
     installer.wait_for_text("Back")
     show(installer, "options", 'After "Customize..."')
     installer.click("btnOptionInstall")
 
-    installer.wait_for_page("download")
-    installer.wait_for_text("Installing: 3")
+    wait_for_offer(installer, "single")
+    show(installer, "offer", "An offer, which we decline")
+    answer_offer(installer, "single", accept=False)
+    wait_for_offer(installer, "combination")
+    show(installer, "combination", "Two offers on one page, which we accept")
+    answer_offer(installer, "combination", accept=True)
+
+    installer.wait_for_progress(30)
     show(installer, "download", "It downloads the setup in four parts")
     installer.wait_for_page("success")
     show(installer, "finished", "It has checked the setup and run it")
 
     installer.click("btnFinished")
     installer.wait_for_end()
+    wait_until(lambda: machine.starts("product") and machine.starts("downloader"), "the hand-over")
     say('"Run Now" has started the product and ended the installer')
 
 

@@ -79,7 +79,8 @@ class Installer:
 
     def shows(self, image):
         """Whether a TImage of that name is to be seen."""
-        return screen.shows_picture(forms.controls_named(image)[0].properties["Picture.Resource"], self.box(image))
+        picture = forms.controls_named(image)[0].properties["Picture.Resource"]
+        return bool(screen.tops_of(ROOT / f"resources/images/{picture}.png", self.box(image)))
 
     def has_welcome(self):
         return self.page() == "main" and screen.window("TRdPanel") is not None
@@ -132,6 +133,12 @@ class Installer:
 
     def wait_for_text(self, part):
         self.wait_for(lambda: any(part in text for text in self.texts()), f'the text "{part}"')
+
+    def wait_for_progress(self, percent):
+        def reached():
+            return any(int(shown) >= percent for shown in re.findall(r": (\d+)%", " ".join(self.texts())))
+
+        self.wait_for(reached, f"{percent}% on the bar")
 
     def wait_for_notice(self, part=""):
         self.wait_for(lambda: screen.window(NOTICE_FORM), "a notice")

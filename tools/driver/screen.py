@@ -4,7 +4,6 @@ import functools
 import subprocess
 from typing import NamedTuple
 
-from . import ROOT
 from .machine import ask_probe
 
 
@@ -48,11 +47,17 @@ def pixels(data):
 
 
 @functools.cache
-def picture(name):
-    return subprocess.check_output(["convert", ROOT / f"resources/images/{name}.png", "-depth", "8", "rgba:-"])
+def picture(file):
+    return subprocess.check_output(["convert", file, "-depth", "8", "rgba:-"])
 
 
-def shows_picture(name, box):
-    """Whether the opaque pixels of one of the installer's pictures are in that box."""
-    pairs = zip(pixels(picture(name)), pixels(capture(box, "rgba:-")), strict=True)
-    return all(wanted == seen for wanted, seen in pairs if wanted[3] == 255)
+def tops_of(file, column):
+    """Where the opaque pixels of a picture are to be seen in a box that is just as wide as the picture."""
+    _, top, width, _ = column
+    wanted, seen = picture(file), capture(column, "rgba:-")
+
+    def lies_at(start):
+        return all(ours == theirs for ours, theirs in zip(pixels(wanted), pixels(seen[start:])) if ours[3] == 255)
+
+    starts = range(0, len(seen) - len(wanted) + 1, 4 * width)
+    return [top + row for row, start in enumerate(starts) if lies_at(start)]
