@@ -2,7 +2,7 @@
 
 import unittest
 
-from driver import machine
+from driver import machine, screen
 from driver.testing import InstallerTest
 
 DEFAULT_FOLDER = "C:\\Program Files\\Vexo Screen Recorder\\"
@@ -42,6 +42,23 @@ class Options(InstallerTest):
         self.assertEqual(machine.starts("setup"), [switches])
         choices = {"InstallPath": folder, "Deskicon": "0", "Taskicon": "0"}
         self.assertEqual(machine.read_ini(machine.MAIN_INI)["Install"], choices)
+
+    def test_a_browsed_folder_is_not_cut_at_a_full_stop(self):
+        chosen = machine.DESKTOP / "Apps 3.2"
+        chosen.mkdir()
+        installer = self.open_options()
+        installer.click("btnBroswe")
+        left, top, width, height = installer.wait_for(lambda: screen.window("SysTreeView32"), "the dialog").box
+        screen.click(left + width // 2, top + height - 10)
+        screen.xdotool("key", "a", "Return")
+
+        folder = machine.windows_path(chosen) + "\\Vexo Screen Recorder\\"
+        installer.wait_for(lambda: installer.folder() == folder, "the browsed folder")
+        installer.click("lbl_OptionpgBack")
+        installer.wait_for_page("main")
+        installer.click("lbl_AgreenInstall")
+        self.assert_ends_on(installer, "success")
+        self.assertIn(f'/DIR="{folder}"', machine.starts("setup")[0])
 
     def test_an_existing_install_keeps_its_folder_and_its_choices(self):
         machine.set_registry(machine.UNINSTALL_KEY, InstallLocation=r"C:\Apps\Recorder 3.2")
