@@ -18,6 +18,10 @@ if(VEXO_TESTS)
 else()
     list(APPEND flags -Os -ffunction-sections -fdata-sections)
     add_compile_definitions(NDEBUG)
+    # The linker alone cannot drop a function that has unwind data; optimising at link time saves a fifth of the code.
+    # With constructors that share a body, MinGW's would then see some defined twice.
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    list(APPEND flags -fno-declone-ctor-dtor)
     add_link_options(-s -Wl,--gc-sections)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${flags}>")

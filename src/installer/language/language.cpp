@@ -27,7 +27,7 @@ public:
             TranslateNoteItems();
         } else if (Is(L"TImageNote")) {
             TranslateHint();
-        } else if (Is(L"TLabel") || Is(L"TRdLabel")) {
+        } else if (Is(L"TLabel") || Is(L"TRdLabel") || Is(L"TMenuItem")) {
             TranslateCaption();
         } else if (auto* combo = dynamic_cast<TComboBox*>(&FComponent)) {
             TranslateChoices(*combo);

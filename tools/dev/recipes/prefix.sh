@@ -13,10 +13,6 @@ for font in 'Segoe UI' 'Open Sans'; do
     "$WINELOADER" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$font" \
         /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans\0wqy-microhei.ttc,WenQuanYi Micro Hei' /f
 done
-# Hebrew and Arabic do not follow those links; the values are named by the scripts' tags, "hebr" and "arab".
-for script in 72626568 62617261; do
-    "$WINELOADER" reg add 'HKCU\Software\Wine\Uniscribe\Fallback' /v $script /d 'DejaVu Sans' /f
-done
 # A crash must end the program instead of waiting in a dialog.
 "$WINELOADER" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 # Drivers for hardware that no test touches would start with every copy of the prefix.
