@@ -126,7 +126,7 @@ TEST(Progress, TheBarFollowsTheDownloadThenCreepsForHalfAMinute) {
     for (int position = 6700; InstallTickInterval(position) < 1s; position += kInstallTickStep, ++ticks)
         time += InstallTickInterval(position);
     EXPECT_EQ(ticks, 170);
-    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(time), 32s);
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(time), 32s);
 
     EXPECT_EQ(ProgressLabel(L"German", L"Installation", 7), L"Installation: 7%");
     EXPECT_EQ(ProgressLabel(L"Arabic", L"unused", 7), L"%تثبيت: 7");
