@@ -33,7 +33,9 @@ def click(x, y):
 
 def close_window(title):
     """Presses Alt+F4 on it."""
-    xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$", "windowactivate", "--sync")
+    # The search fails when any window goes away under it.
+    activate = "xdotool", "search", "--onlyvisible", "--name", f"^{title}$", "windowactivate", "--sync"
+    wait_until(lambda: subprocess.run(activate, stderr=subprocess.DEVNULL).returncode == 0, f'the window "{title}"')
     xdotool("key", "alt+F4")
 
 
