@@ -83,6 +83,9 @@ TRect PlaceAtPoint(HDC dc, TPoint point, TSize extent) {
 TRect PlaceInRect(HDC dc, const wchar_t* text, int count, const TRect& rect, UINT format, LPDRAWTEXTPARAMS parameters) {
     constexpr UINT kPlacing = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM;
     constexpr UINT kShortening = DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS | DT_MODIFYSTRING;
+    if ((format & (kPlacing | DT_SINGLELINE | DT_NOCLIP)) == 0)
+        return rect;
+
     TRect block = rect;
     RealGdi().DrawTextExW(dc, const_cast<wchar_t*>(text), count, &block,
                           (format & ~(kPlacing | kShortening)) | DT_CALCRECT, parameters);

@@ -31,6 +31,7 @@ bool IsReadableCode(const void* code) {
 }
 
 [[noreturn]] void ThrowAlreadyHooked(std::uintptr_t code) {
+    DebugOutput(L"Rd_Hook: already hook?");
     const std::uintptr_t destination = code + sizeof(TSavedCode) + ReadAt<std::int32_t>(code + 1);
     throw EAssertionFailed(Format(L"Rd_Hook: already hook? jump=%x, dest=%x, code=%x", kJump, destination,
                                   ReadAt<std::uint32_t>(destination)));
