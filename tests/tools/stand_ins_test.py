@@ -7,6 +7,8 @@ import time
 import unittest
 from pathlib import Path
 
+from driver import screen
+
 DRIVE = Path(os.environ["WINEPREFIX"], "drive_c")
 MEETING = DRIVE / "StandIns"
 FOLDER = DRIVE / "My Tools/Vexo Screen Recorder"
@@ -60,7 +62,7 @@ class StandIns(unittest.TestCase):
 
         with subprocess.Popen(["wine", FOLDER / "KvrMain.exe"]) as product:
             try:
-                subprocess.run(["xdotool", "search", "--sync", "--name", "^Product stand-in$"], check=True, timeout=60)
+                screen.activate_window("Product stand-in")
             finally:
                 product.kill()
         self.assertEqual(len(starts("product")), 1)

@@ -4,6 +4,7 @@ import functools
 import subprocess
 from typing import NamedTuple
 
+from . import wait_until
 from .machine import ask_probe
 
 
@@ -31,11 +32,15 @@ def click(x, y):
     xdotool("mousemove", x, y, "click", 1)
 
 
-def close_window(title):
-    """Presses Alt+F4 on it."""
+def activate_window(title):
+    """Waits for it, if need be."""
     # The search fails when any window goes away under it.
     activate = "xdotool", "search", "--onlyvisible", "--name", f"^{title}$", "windowactivate", "--sync"
     wait_until(lambda: subprocess.run(activate, stderr=subprocess.DEVNULL).returncode == 0, f'the window "{title}"')
+
+
+def close_window(title):
+    activate_window(title)
     xdotool("key", "alt+F4")
 
 
