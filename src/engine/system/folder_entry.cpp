@@ -82,8 +82,21 @@ void TFolderEntry::Remove(const std::wstring& name, int depth) const {
         for (const std::wstring& child : entry.Names())
             entry.Remove(child, depth + 1);
     }
+    LiftReadOnly(name);
     FILE_DISPOSITION_INFO disposition{TRUE};
     SetFileInformationByHandle(entry.Handle(), FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// Windows deletes nothing that is read-only. A file that has a second name, perhaps somebody else's, is left as it is.
+void TFolderEntry::LiftReadOnly(const std::wstring& name) const {
+    const TFolderEntry entry =
+        Open(name, FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE, FILE_OPEN, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(entry.Handle(), &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ||
+        info.nNumberOfLinks > 1 || entry.IsLink())
+        return;
+    FILE_BASIC_INFO plain{.FileAttributes = FILE_ATTRIBUTE_NORMAL};
+    SetFileInformationByHandle(entry.Handle(), FileBasicInfo, &plain, sizeof plain);
 }
 
 TTexts TFolderEntry::Names() const {

@@ -37,6 +37,7 @@ private:
     TFolderEntry Open(const std::wstring& name, ACCESS_MASK access, ULONG disposition, ULONG options,
                       PSECURITY_DESCRIPTOR rights) const;
     void Remove(const std::wstring& name, int depth) const;
+    void LiftReadOnly(const std::wstring& name) const;
 
     TKernelHandle FHandle;
     std::wstring FPath;

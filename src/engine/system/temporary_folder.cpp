@@ -36,8 +36,16 @@ void RemoveAbandonedFolders(const std::wstring& parentPath) noexcept {
 
 } // namespace
 
-TTemporaryFolder::TTemporaryFolder() : FPath(GetTempDir() + RandomName() + L'\\'), FFolder(FPath) {
-    RemoveAbandonedFolders(GetTempDir());
+TTemporaryFolder::TTemporaryFolder() {
+    // The user's own may be on a drive that is gone, or on one that keeps no rights, as RAM disks often do.
+    if (!Guarded([&] { MakeIn(GetTempDir()); }))
+        MakeIn(WithTrailingBackslash(GetWindowsDir()) + L"Temp\\");
+}
+
+void TTemporaryFolder::MakeIn(const std::wstring& parentPath) {
+    FPath = parentPath + RandomName() + L'\\';
+    FFolder.emplace(FPath);
+    RemoveAbandonedFolders(parentPath);
 }
 
 void TTemporaryFolder::Remove() noexcept {

@@ -11,7 +11,8 @@ namespace vexo {
 // The fresh, randomly named protected folder that takes all of a run's temporary files. wWinMain owns the one instance.
 class TTemporaryFolder : TPinned {
 public:
-    // Also removes what earlier runs had to leave behind. Throws EOSError when the folder cannot be made.
+    // Also removes what earlier runs had to leave behind. Throws EOSError when the folder can be made neither in the
+    // user's temporary folder nor in Windows' own.
     TTemporaryFolder();
     ~TTemporaryFolder() { Remove(); }
 
@@ -22,6 +23,8 @@ public:
     void Remove() noexcept;
 
 private:
+    void MakeIn(const std::wstring& parentPath);
+
     std::wstring FPath;
     std::optional<TProtectedFolder> FFolder;
 };

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/os_error.h"
 #include "base/path.h"
+#include "base/scope.h"
 #include "engine/system/folder_rights.h"
 #include "engine/system/folders.h"
 #include "engine/system/protected_folder.h"
@@ -52,6 +53,7 @@ TEST(ProtectedFolder, KeepsItsFilesAndStaysWhereItIs) {
 TEST(ProtectedFolder, ReplacesWhatOthersCouldHavePutThere) {
     const std::wstring parent = MakeScratchFolder();
     MakeFile(parent + L"Open\\sub\\planted");
+    ASSERT_TRUE(SetFileAttributesW((parent + L"Open\\sub\\planted").c_str(), FILE_ATTRIBUTE_READONLY));
     ASSERT_TRUE(
         SetFileSecurityW((parent + L"Open").c_str(), DACL_SECURITY_INFORMATION, Rights(L"D:(A;;FA;;;WD)").Get()));
     EXPECT_FALSE(DirectoryExists(TProtectedFolder(parent + L"Open").Path() + L"sub"));
@@ -99,6 +101,18 @@ TEST(TemporaryFolder, RemovesItselfAndWhatDeadRunsLeftButNothingElse) {
     EXPECT_TRUE(FileExists(living.Path() + L"file"));
     EXPECT_TRUE(FileExists(victim + L"precious"));
     EXPECT_TRUE(FileExists(GetTempDir() + L"VexoInstaller-notes\\file"));
+}
+
+TEST(TemporaryFolder, GoesToThatOfWindowsWhenTheUsersIsOfNoUse) {
+    const std::wstring usual = GetTempDir();
+    const TScopeExit restore([&] { SetEnvironmentVariableW(L"TMP", usual.c_str()); });
+    SetEnvironmentVariableW(L"TMP", L"Q:\\gone");
+
+    TTemporaryFolder folder;
+    EXPECT_TRUE(folder.Path().starts_with(GetWindowsDir()));
+    MakeFile(folder.Path() + L"file");
+    folder.Remove();
+    EXPECT_FALSE(DirectoryExists(folder.Path()));
 }
 
 } // namespace
