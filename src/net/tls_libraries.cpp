@@ -12,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace vexo {
 namespace {
@@ -29,6 +30,8 @@ struct TLoader {
     std::mutex Mutex;
     std::wstring Folder;
     std::size_t LoadedCount = 0;
+    // The file that an attempt which failed has left, and which is ours to load at the next.
+    std::wstring WrittenPath;
 };
 
 TLoader& Loader() {
@@ -47,10 +50,25 @@ TBytes Unpack(TByteView packed) {
     return library;
 }
 
-void WriteAndLoad(const TLibrary& library, const std::wstring& folder) {
-    const std::wstring path = WithTrailingBackslash(folder) + library.Name + kFileNameEnd;
-    const TBytes image = Unpack(ResourceData(library.Resource));
-    TFileStream(path, TFileMode::CreateNew, 0).Write(image);
+void WriteNewFile(const std::wstring& path, TByteView bytes) {
+    std::optional<TFileStream> file(std::in_place, path, TFileMode::CreateNew, 0);
+    try {
+        file->Write(bytes);
+    } catch (...) {
+        file.reset();
+        DeleteFileW(path.c_str());
+        throw;
+    }
+}
+
+// A full disk, or a scanner that holds the new file for a moment, must not spoil the later attempts too.
+void LoadNext(TLoader& loader) {
+    const TLibrary& library = kLibraries[loader.LoadedCount];
+    const std::wstring path = WithTrailingBackslash(loader.Folder) + library.Name + kFileNameEnd;
+    if (path != loader.WrittenPath) {
+        WriteNewFile(path, Unpack(ResourceData(library.Resource)));
+        loader.WrittenPath = path;
+    }
     // The altered search keeps the program's own folder out of the search for what the library imports.
     if (!LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
         throw EOSError(L"Cannot load a TLS library");
@@ -68,7 +86,7 @@ bool LoadTlsLibraries() {
     const std::scoped_lock lock(loader.Mutex);
     return !loader.Folder.empty() && Guarded([&] {
         for (; loader.LoadedCount < kLibraries.size(); ++loader.LoadedCount)
-            WriteAndLoad(kLibraries[loader.LoadedCount], loader.Folder);
+            LoadNext(loader);
         // Requests that nobody waits for may still be running when the process ends.
         OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     });
