@@ -7,6 +7,16 @@
 
 namespace vexo {
 
+void CheckListIndex(std::size_t index, std::size_t count) {
+    if (index >= count)
+        throw EListError(Format(L"List index out of bounds (%d)", index));
+}
+
+std::intptr_t TPointerQuick::Key(std::size_t index) const {
+    CheckListIndex(index, Count());
+    return FItems[index].Key;
+}
+
 std::optional<std::size_t> TPointerQuick::IndexOfKey(std::intptr_t key, std::optional<int> data) const {
     const TPlace place = Find(key, data);
     return place.Found ? std::optional(place.Index) : std::nullopt;

@@ -15,6 +15,9 @@ public:
     using Exception::Exception;
 };
 
+// Throws EListError for an index beyond the end.
+void CheckListIndex(std::size_t index, std::size_t count);
+
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 
 // Pointer-sized keys in ascending order, each with a number. Where a call is given that number too, only an item that
@@ -32,7 +35,7 @@ public:
     TEvent<const TItem&> OnDelete;
 
     std::size_t Count() const { return FItems.size(); }
-    std::intptr_t Key(std::size_t index) const { return FItems.at(index).Key; }
+    std::intptr_t Key(std::size_t index) const;
     std::vector<TItem>::const_iterator begin() const { return FItems.begin(); }
     std::vector<TItem>::const_iterator end() const { return FItems.end(); }
 

@@ -41,7 +41,7 @@ void TStringListEx::Add(std::wstring line) {
 }
 
 void TStringListEx::Put(std::size_t index, std::wstring line) {
-    CheckIndex(index);
+    CheckListIndex(index, Count());
     if (FSorted) {
         FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(index));
         Insert(std::move(line));
@@ -52,7 +52,7 @@ void TStringListEx::Put(std::size_t index, std::wstring line) {
 }
 
 void TStringListEx::Delete(std::size_t index) {
-    CheckIndex(index);
+    CheckListIndex(index, Count());
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(index));
     Changed();
 }
@@ -99,11 +99,6 @@ void TStringListEx::Insert(std::wstring line) {
     const auto place = FSorted ? SortedPlace(line) : FLines.end();
     if (place == FLines.end() || CompareStrings(*place, line) != 0)
         FLines.insert(place, std::move(line));
-}
-
-void TStringListEx::CheckIndex(std::size_t index) const {
-    if (index >= FLines.size())
-        throw EListError(Format(L"List index out of bounds (%d)", index));
 }
 
 int TStringValueList::CompareStrings(std::wstring_view a, std::wstring_view b) const {

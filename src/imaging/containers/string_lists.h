@@ -59,7 +59,6 @@ protected:
 private:
     TTexts::const_iterator SortedPlace(std::wstring_view line) const;
     void Insert(std::wstring line);
-    void CheckIndex(std::size_t index) const;
 
     TTexts FLines;
     bool FSorted;

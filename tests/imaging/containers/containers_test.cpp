@@ -15,6 +15,7 @@ TEST(PointerQuick, SortsSignedKeysAndFollowsItsDuplicatesMode) {
     EXPECT_EQ(list.Add(-1), 0U);
     EXPECT_EQ(list.Add(255), 1U);
     EXPECT_EQ(list.Count(), 2U);
+    EXPECT_THROW(list.Key(2), EListError);
 
     list.Duplicates = TDuplicates::dupError;
     try {
