@@ -10,11 +10,11 @@ It runs inside `tools/dev/sandbox --server`, which also puts this package on the
 
 installer.py    one run of the installer: what it shows, and clicks and keys for it
 forms.py        where the controls lie, from resources/forms
-offer_pages.py  answering the pages of the sample offers
+offer_pages.py  answering the sample offers
 screen.py       the display: windows, pixels, mouse and keyboard
 machine.py      the Windows machine: folders, registry, shortcuts, and the stand-ins' orders and logs
 demo.py         ./dev demo
-testing.py      the base class of the end-to-end tests
+testing.py      the base classes of the end-to-end tests
 """
 
 import time

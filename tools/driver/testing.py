@@ -1,13 +1,18 @@
-"""The base class of the end-to-end tests."""
+"""The base classes of the end-to-end tests."""
 
+import shutil
+import time
 import unittest
 
 from server.control import Control
 
-from . import machine
+from . import machine, wait_until
 from .installer import NO_OFFERS, Installer
 
 INSTALLER_SHORTCUT = "Vexo Screen Recorder Installer"
+OFFERS_TIME_OUT = 8  # seconds
+# How the downloader's command line begins with the sample offers.
+DOWNLOADER_START = '/Product=kvr4  "/Config=https://update.vexo.localhost:8443/infofiles/kvr/td/install.ini" '
 
 
 class InstallerTest(unittest.TestCase):
@@ -50,3 +55,40 @@ class InstallerTest(unittest.TestCase):
         """After a cancel or a failure: the choices are saved, and a shortcut leads to the installer."""
         self.assertIn("InstallPath", machine.read_ini(machine.MAIN_INI)["Install"])
         self.assertEqual(machine.shortcut_target(INSTALLER_SHORTCUT), machine.windows_path(installer.file))
+
+
+class OffersTest(InstallerTest):
+    """The server has the sample offers, and the machine has never been offered anything."""
+
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(machine.delete_registry, r"HKLM\Software\Vexo")  # the country
+        self.addCleanup(machine.delete_registry, r"HKCU\Software\Vexo")
+        self.addCleanup(shutil.rmtree, machine.DRIVE / "ProgramData/Vexo", ignore_errors=True)
+        self.server.publish_offers()
+
+    def start_with_offers(self):
+        """Waits for a main page with welcome offers. A busy machine can miss their time-out, and gets further tries."""
+        for _ in range(4):
+            began = time.monotonic()
+            installer = self.start(tag=None)
+            if installer.has_welcome():
+                return installer
+            self.assertGreater(time.monotonic() - began, OFFERS_TIME_OUT, "no welcome offers, and not for lack of time")
+            installer.kill()
+        self.fail("the welcome offers never came in time")
+
+    def assert_reported(self, *texts, host="stats"):
+        """These are all the records, in any order, since each is posted by a thread of its own."""
+        wait_until(lambda: len(self.server.statistics()) >= len(texts), f"{len(texts)} records")
+        expected = [{"host": host, "encrypted": True, "text": text} for text in texts]
+        self.assertCountEqual(self.server.statistics(), expected)
+
+    def finish(self, installer):
+        """Waits for the install to succeed, and closes the installer."""
+        self.assert_ends_on(installer, "success")
+        self.leave(installer, "BtnClose_FinishPg")
+
+    def assert_handed_over(self, arguments):
+        starts = wait_until(lambda: machine.starts("downloader"), "the downloader's start")
+        self.assertEqual(starts, [DOWNLOADER_START + arguments])
