@@ -1,7 +1,8 @@
 # Windows looks for a statically imported DLL beside the executable first, unless it is a KnownDLL or side-by-side. The
-# others are therefore delay-imported, and src/base/delay_load.cpp takes them from the system folder.
+# others are therefore delay-imported, and src/base/delay_load.cpp takes them from the system folder. So is wininet,
+# which only the search for a proxy needs.
 
-set(delayed_dlls bcrypt crypt32 dwmapi msimg32 uxtheme version winhttp)
+set(delayed_dlls bcrypt crypt32 dwmapi msimg32 uxtheme version wininet)
 
 set(maker "${PROJECT_SOURCE_DIR}/tools/build/delay_library.sh")
 add_library(delay_imports INTERFACE)

@@ -8,7 +8,7 @@ import unittest
 INSTALLER = os.environ["VEXO_SOURCE"] + "/build/x86/VexoInstaller.exe"
 
 # Windows 7 takes these from its own folders, wherever the executable lies.
-KNOWN_DLLS = set("advapi32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32 wininet ws2_32".split())
+KNOWN_DLLS = set("advapi32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32 ws2_32".split())
 SIDE_BY_SIDE = {"comctl32", "gdiplus"}
 
 

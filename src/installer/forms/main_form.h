@@ -173,6 +173,7 @@ private:
     TLanguage FLanguage{kProductCode};
     std::wstring FCurrentLanguage;
 
+    std::wstring FDownloadPath;
     std::wstring FInstallPath;
     bool FInstallPathLocked = false;
     // What edtPath held before the user's last edit.

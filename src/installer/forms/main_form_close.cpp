@@ -31,6 +31,8 @@ void TfrmKVRDownloader::FormCloseQuery() {
 }
 
 void TfrmKVRDownloader::lbl_DownloadpgCancelClick() {
+    if (!FDownload)
+        return;
     FDownload->Pause();
     if (ConfirmCancel())
         EndUnfinished();

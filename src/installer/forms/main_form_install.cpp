@@ -78,6 +78,7 @@ void TfrmKVRDownloader::StartConfigDownload() {
         RunLocalSetup();
         return;
     }
+    FDownload.emplace(FRun.Settings, FDownloadPath);
     FDownload->OnProgress = [this](double percentDone) { PackageDownloadProgress(percentDone); };
     FDownload->OnDone = [this](bool mayRun) { TMainThread::Post([this, mayRun] { PackageDownloadDone(mayRun); }); };
     FDownload->StartConfigDownload();

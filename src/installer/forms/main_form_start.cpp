@@ -50,7 +50,7 @@ void TfrmKVRDownloader::CheckOSVersion() {
 
 void TfrmKVRDownloader::ChooseFolders() {
     const TDrives drives = TDrives::Measure();
-    FDownload.emplace(FRun.Settings, RequireRoom(drives.FindRoom(DefaultDownloadPath(), kRoomToDownload)));
+    FDownloadPath = RequireRoom(drives.FindRoom(DefaultDownloadPath(), kRoomToDownload));
     ApplyUserConfig(drives);
 
     const TInstalledPath installed = GetInstalledPath();

@@ -24,11 +24,7 @@ void TRdAniLayerCollection::Update(TCollectionItem* /*item*/) {
     static_cast<TRdAnimator*>(GetOwner())->Repaint();
 }
 
-TRdAnimator::TRdAnimator(TComponent* owner)
-    : TComponent(owner), FRepaintWindow([this](UINT, WPARAM, LPARAM) {
-          FRepaintPosted = false;
-          Repaint();
-      }) {}
+TRdAnimator::TRdAnimator(TComponent* owner) : TComponent(owner) {}
 
 TRdAnimator::~TRdAnimator() {
     if (FThread)
@@ -70,13 +66,18 @@ void TRdAnimator::SetAnimate(bool animate) {
     UpdateThread();
 }
 
-// Controls belong to the main thread, so other threads leave it one message for any number of changes.
+// Controls belong to the main thread, so other threads leave it one request for any number of changes.
 void TRdAnimator::Repaint() {
-    if (!TMainThread::IsCurrent()) {
-        if (!FRepaintPosted.exchange(true))
-            PostMessageW(FRepaintWindow.Handle(), WM_USER, 0, 0);
-    } else if (FDrawBox && !FMuted) {
-        FDrawBox->Invalidate();
+    if (TMainThread::IsCurrent()) {
+        if (FDrawBox && !FMuted)
+            FDrawBox->Invalidate();
+    } else if (!FRepaintPosted.exchange(true)) {
+        TMainThread::Post([this, alive = std::weak_ptr(FSelf)] {
+            if (alive.expired())
+                return;
+            FRepaintPosted = false;
+            Repaint();
+        });
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/message_window.h"
 #include "base/thread.h"
 #include "skin/animator/animator_layer.h"
 #include "skin/animator/layer_painting.h"
@@ -89,7 +88,8 @@ private:
 
     bool FMuted = false;
     std::atomic<bool> FRepaintPosted = false;
-    TMessageWindow FRepaintWindow;
+    // How a posted repaint learns whether the animator is still there.
+    const std::shared_ptr<TRdAnimator*> FSelf = std::make_shared<TRdAnimator*>(this);
 
     TRdAniLayerCollection FLayers{this};
 

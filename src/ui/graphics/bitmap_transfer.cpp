@@ -73,7 +73,7 @@ void TBitmap::SaveToStream(TStream& stream) const {
     const auto colors = std::span(info.Colors).first(ColorCount(info.Header));
     GetDIBColorTable(FSurface.DC.Get(), 0, static_cast<UINT>(colors.size()), colors.data());
 
-    const auto offset = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info.Header + colors.size_bytes());
+    const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof info.Header + colors.size_bytes();
     const auto pixelBytes = static_cast<DWORD>(ScanLine(0).size() * Height());
     WriteStruct(stream, BITMAPFILEHEADER{kFileSignature, offset + pixelBytes, 0, 0, offset});
     WriteStruct(stream, info.Header);

@@ -14,7 +14,8 @@ void MoveWindowOrg(HDC dc, int dx, int dy) {
 }
 
 int ScreenPixelsPerInch() {
-    const int pixels = GetDeviceCaps(TWindowDC().Handle(), LOGPIXELSY);
+    // Every font asks, and the answer does not change while the program runs.
+    static const int pixels = GetDeviceCaps(TWindowDC().Handle(), LOGPIXELSY);
     return pixels > 0 ? pixels : USER_DEFAULT_SCREEN_DPI;
 }
 

@@ -67,7 +67,7 @@ void WriteIconFile(TStream& stream, HICON icon) {
     const TSize size = bitmaps->Size;
     const TBytes colors = BottomUpRows(bitmaps->Color.Get(), size, 32);
     const TBytes mask = BottomUpRows(bitmaps->Mask.Get(), size, 1);
-    const auto imageBytes = static_cast<DWORD>(sizeof(BITMAPINFOHEADER) + colors.size() + mask.size());
+    const DWORD imageBytes = sizeof(BITMAPINFOHEADER) + colors.size() + mask.size();
     WriteStruct(stream, TIconFileHeader{0, kIconFileType, 1});
     WriteStruct(stream, TIconFileEntry{LOBYTE(size.cx), LOBYTE(size.cy), 0, 0, 1, 32, imageBytes,
                                        sizeof(TIconFileHeader) + sizeof(TIconFileEntry)});
