@@ -23,9 +23,12 @@ def install(site):
         def setup():
             return STAND_IN.read_bytes() + random.Random(0).randbytes(padding)
 
+        @site.command
+        def setup_md5():
+            return hashlib.md5(setup()).hexdigest()
+
         def info():
-            md5 = hashlib.md5(setup()).hexdigest()
-            return f"[Option]\r\nMD5={md5}\r\nURL={url('download', SETUP_PATH)}\r\n".encode()
+            return f"[Option]\r\nMD5={setup_md5()}\r\nURL={url('download', SETUP_PATH)}\r\n".encode()
 
         site.file("update", INFO_PATH, info)
         site.file("download", SETUP_PATH, setup)
