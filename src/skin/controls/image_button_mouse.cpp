@@ -13,6 +13,9 @@ constexpr int kFadeStride = 10;
 
 bool IsSolidAt(TRdGraphic& mask, TPoint point) {
     constexpr std::uint32_t kColorBits = 0xFFFFFF;
+    // A mask that is cut from a larger picture has pixels beyond its own edges.
+    if (!TRect(mask.Size()).Contains(point))
+        return false;
     if ((static_cast<std::uint32_t>(mask.GetPixel(point.x, point.y)) & kColorBits) == 0)
         return false;
     const std::span<const std::uint8_t> alphas = mask.AlphaScanline(point.y);
