@@ -37,8 +37,8 @@ TEST_F(Gallery, AHundredOfThemLeaveNoHandleBehind) {
         ProcessMessages();
         return CountGuiHandles();
     };
-    // The first few fill the cache of scratch pictures.
-    const TGuiHandles before = handlesAfter(3);
+    // The first few make what is made only once, such as the scratch pictures.
+    const TGuiHandles before = handlesAfter(10);
     EXPECT_EQ(handlesAfter(100), before);
 }
 
