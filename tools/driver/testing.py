@@ -11,6 +11,7 @@ from .installer import NO_OFFERS, Installer
 
 INSTALLER_SHORTCUT = "Vexo Screen Recorder Installer"
 OFFERS_TIME_OUT = 8  # seconds
+TRIES_FOR_OFFERS = 8
 # How the downloader's command line begins with the sample offers.
 DOWNLOADER_START = '/Product=kvr4  "/Config=https://update.vexo.localhost:8443/infofiles/kvr/td/install.ini" '
 
@@ -69,12 +70,14 @@ class OffersTest(InstallerTest):
 
     def start_with_offers(self):
         """Waits for a main page with welcome offers. A busy machine can miss their time-out, and gets further tries."""
-        for _ in range(4):
+        for _ in range(TRIES_FOR_OFFERS):
             began = time.monotonic()
             installer = self.start(tag=None)
             if installer.has_welcome():
                 return installer
             self.assertGreater(time.monotonic() - began, OFFERS_TIME_OUT, "no welcome offers, and not for lack of time")
+            # The way to a machine's first request is the slow part, so the next try should find it done.
+            self.server.wait_for_request()
             installer.kill()
         self.fail("the welcome offers never came in time")
 
