@@ -29,7 +29,12 @@ TValue::TValue(TValue&&) noexcept = default;
 TValue& TValue::operator=(const TValue&) = default;
 TValue& TValue::operator=(TValue&&) noexcept = default;
 TValue::~TValue() = default;
-bool TValue::operator==(const TValue&) const = default;
+
+// Written out, because Clang 14 crashes on a defaulted comparison that reaches itself through a member.
+bool TValue::operator==(const TValue& other) const {
+    return FKind == other.FKind && FInteger == other.FInteger && FFloat == other.FFloat && FText == other.FText &&
+           FItems == other.FItems && FBytes == other.FBytes;
+}
 
 TValue TValue::Integer(std::int64_t number) {
     TValue value;
