@@ -39,10 +39,11 @@ class Installer:
 
     def __init__(self, *arguments, tag=None, program=SHIPPED, environment=None):
         self.file = download_installer(tag, program)
-        # Wine's trace of DrawText tells what the labels and buttons say.
+        # Wine's trace of DrawText tells what the labels and buttons say, and its debugstr channel what the
+        # installer notes for a debugger.
         self._trace = tempfile.NamedTemporaryFile()
         self._trace_start = 0
-        environment = os.environ | {"WINEDEBUG": "-all,trace+text"} | (environment or {})
+        environment = os.environ | {"WINEDEBUG": "-all,trace+text,warn+debugstr"} | (environment or {})
         command = "wine", machine.windows_path(self.file), *arguments
         self.process = subprocess.Popen(
             command, cwd=self.file.parent, env=environment, stdout=subprocess.DEVNULL, stderr=self._trace
@@ -92,6 +93,11 @@ class Installer:
         escaped = [text for text, flags in calls if not int(flags, 16) & DT_CALCRECT]
         return [json.loads('"%s"' % re.sub(r"\\(\\)|\\(?=[0-9a-f]{4})", unescape, text)) for text in escaped]
 
+    def debugger_notes(self):
+        """What the installer has told a debugger since it started."""
+        trace = Path(self._trace.name).read_bytes().decode(errors="replace")
+        return re.findall(r":debugstr:OutputDebugString\w \"(.*)\"$", trace, re.M)
+
     def folder(self):
         """The text of the options page's edit."""
         return screen.window("TRdEdit").text
@@ -122,7 +128,13 @@ class Installer:
                 raise AssertionError(f"the installer ended with code {self.process.returncode} before {what}")
             return condition()
 
-        return wait_until(check, what)
+        try:
+            return wait_until(check, what)
+        except (AssertionError, TimeoutError) as failure:
+            notes = self.debugger_notes()
+            if notes:
+                failure.add_note("What the installer told a debugger:" + "".join(f"\n    {note}" for note in notes))
+            raise
 
     def wait_for_page(self, *pages):
         """Gives the first of these pages that comes."""

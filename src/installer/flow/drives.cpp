@@ -2,6 +2,9 @@
 
 #include "base/win32.h"
 
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/os_error.h"
 #include "base/path.h"
 #include "base/text.h"
 
@@ -14,11 +17,17 @@ TDrives TDrives::Measure() {
     const DWORD present = GetLogicalDrives();
     for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
         const std::wstring root{letter, L':', L'\\'};
-        if (!(present >> (letter - L'A') & 1) || GetDriveTypeW(root.c_str()) != DRIVE_FIXED)
+        if (!(present >> (letter - L'A') & 1))
             continue;
+        if (const UINT type = GetDriveTypeW(root.c_str()); type != DRIVE_FIXED) {
+            DebugOutput(Format(L"Drive %s is of type %u", root, type));
+            continue;
+        }
         ULARGE_INTEGER free{};
-        if (!GetDiskFreeSpaceExW(root.c_str(), &free, nullptr, nullptr))
+        if (!GetDiskFreeSpaceExW(root.c_str(), &free, nullptr, nullptr)) {
+            DebugOutput(Format(L"Drive %s tells no free space: %s", root, SysErrorMessage(GetLastError())));
             free = {};
+        }
         drives.push_back({ExtractFileDrive(root), static_cast<std::int64_t>(free.QuadPart)});
     }
     return TDrives(std::move(drives));

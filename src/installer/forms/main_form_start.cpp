@@ -3,6 +3,7 @@
 
 #include "installer/forms/main_form.h"
 
+#include "base/debug.h"
 #include "base/format.h"
 #include "base/program.h"
 #include "engine/routing/country.h"
@@ -95,6 +96,7 @@ std::wstring TfrmKVRDownloader::GetZQVSetupPath() {
 
 std::wstring TfrmKVRDownloader::RequireRoom(const std::optional<std::wstring>& path) {
     if (!path) {
+        DebugOutput(L"No fixed drive has room");
         WarnDiskIsFull();
         FRun.EndProcess();
     }
