@@ -2,6 +2,7 @@
 
 #include "imaging/drawing/super_stretch.h"
 #include "imaging/png/scratch_images.h"
+#include "skin/controls/cut_text_hint.h"
 #include "ui/application.h"
 
 namespace vexo {
@@ -192,10 +193,8 @@ bool TRdImageButton::ReleaseIcon() {
 }
 
 bool TRdImageButton::HintShow(THintInfo& info) {
-    if (FAutoShowHint && !FoundTextEllipsis())
-        info.HintStr.clear();
-    else if (FAutoShowHint && Hint().empty())
-        info.HintStr = Caption();
+    if (FAutoShowHint)
+        info.HintStr = CutTextHint(FoundTextEllipsis(), Hint(), Caption());
 
     const TPart part = Enabled() ? PartAt(info.CursorPos) : TPart::Face;
     if (const std::wstring& hint = part == TPart::Icon ? IconHint : CheckBoxHint;

@@ -1,5 +1,6 @@
 #include "skin/controls/rd_label.h"
 
+#include "skin/controls/cut_text_hint.h"
 #include "ui/property.h"
 #include "ui/win_control.h"
 
@@ -174,10 +175,8 @@ void TRdLabel::SetMouseState(bool hover, bool pressed) {
 }
 
 bool TRdLabel::HintShow(THintInfo& info) {
-    if (FAutoShowHint && !FoundTextEllipsis())
-        info.HintStr.clear();
-    else if (FAutoShowHint && Hint().empty())
-        info.HintStr = GetLabelText();
+    if (FAutoShowHint)
+        info.HintStr = CutTextHint(FoundTextEllipsis(), Hint(), GetLabelText());
 
     bool canShow = TRdGraphicControl::HintShow(info);
     OnShowHint(info.HintStr, canShow, info);

@@ -163,10 +163,13 @@ const TIcon* TCCTrayIcon::ChooseIcon() {
 void TCCTrayIcon::UpdateIcon() {
     if (IsLoading())
         return;
-    if (const TIcon* icon = ChooseIcon())
+    if (const TIcon* icon = ChooseIcon()) {
         FCurrentIcon.Assign(icon);
-    else
+    } else if (!FReportingPicture) {
+        // The box's own message loop goes on animating, and would otherwise open a box in a box every tick.
+        const TScopedValue reporting(FReportingPicture, true);
         MessageBoxW(nullptr, L"All picture in TCCTrayIcon.IconList must be TIcon!", L"PCCTrayIcon", MB_OK);
+    }
     FData.hIcon = FCurrentIcon.Handle();
     if (FAdded)
         Shell_NotifyIconW(NIM_MODIFY, &FData);

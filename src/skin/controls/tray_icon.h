@@ -137,6 +137,7 @@ private:
     bool FPopupShowing = false;
     bool FMinimizing = false;
     bool FRestoring = false;
+    bool FReportingPicture = false;
     // The application's events outlive the icon, and watch this.
     std::shared_ptr<TWindow> FWindow;
 };

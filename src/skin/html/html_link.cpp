@@ -1,5 +1,6 @@
 #include "skin/html/html_link.h"
 
+#include "skin/controls/cut_text_hint.h"
 #include "skin/html/html_label.h"
 #include "skin/html/markup_layout.h"
 #include "ui/property.h"
@@ -82,11 +83,7 @@ std::wstring TRdHtmLabelLink::AnchorText() const {
 }
 
 std::wstring TRdHtmLabelLink::ShownHint() const {
-    if (!AutoShowHint)
-        return Hint;
-    if (!FoundTextEllipsis())
-        return {};
-    return Hint.empty() ? AnchorText() : Hint;
+    return AutoShowHint ? CutTextHint(FoundTextEllipsis(), Hint, AnchorText()) : Hint;
 }
 
 TRdHtmLabelLinks::TRdHtmLabelLinks(TRdHtmLabel& label) : TCollectionOf(&label), FLabel(label) {}

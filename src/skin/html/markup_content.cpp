@@ -24,6 +24,14 @@ std::optional<int> Distance(std::wstring_view value) {
     return pixels ? std::clamp(*pixels, 0, kMaxDistance) : pixels;
 }
 
+int QuotedDistance(std::wstring_view tag, std::wstring_view name) {
+    return Distance(QuotedAttrValue(tag, name)).value_or(0);
+}
+
+std::optional<int> LineSpaceOf(std::wstring_view tag) {
+    return Distance(AttrValue(tag, L"LINESPACE"));
+}
+
 TColor AttrColor(std::wstring_view tag, std::wstring_view name, TColor fallback) {
     const std::wstring_view value = AttrValue(tag, name);
     if (value.empty())
@@ -61,6 +69,12 @@ private:
     void OpenFont(std::wstring_view tag);
     void CloseFont();
     void OpenList(bool ordered);
+    void CloseList();
+    void CloseOrderedList();
+    void OpenOffset(std::wstring_view tag);
+    void OpenSpan(std::wstring_view tag);
+    void OpenRotation(std::wstring_view tag);
+    void CloseRotation();
     void OpenParagraph(std::wstring_view tag);
     void CloseParagraph();
     void SetColors(TColor text, TColor background);
@@ -109,45 +123,58 @@ void TMarkupReader::Read(const TMarkupToken& token) {
     case Image:                        AddImage(tag); break;
     case Paragraph:                    OpenParagraph(tag); break;
     case ParagraphEnd:                 CloseParagraph(); break;
-    case Break:                        Add(TPieceKind::Break).LineSpacing = Distance(AttrValue(tag, L"LINESPACE")); break;
+    case Break:                        Add(TPieceKind::Break).LineSpacing = LineSpaceOf(tag); break;
     case Rule:                         Add(TPieceKind::Rule).Style.Font.Color = AttrColor(tag, L"COLOR", clBlack); break;
-    case List: case OrderedList:       OpenList(kind == OrderedList); break;
-    case MarkedItem:                   AddMarker(tag); break;
-    case ItemEnd:                      Add(TPieceKind::Break); break;
+    case Indent:                       Add(TPieceKind::AdvanceTo).Position = QuotedDistance(tag, L"x"); break;
+    case Offset:                       OpenOffset(tag); break;
     case OffsetEnd:                    FStyle.Paragraph.Offset = 0; break;
-    // clang-format on
-    case PlainItem: Add(TPieceKind::Spacing).LineSpacing = Distance(AttrValue(tag, L"LINESPACE")); break;
-    case Indent: Add(TPieceKind::AdvanceTo).Position = Distance(QuotedAttrValue(tag, L"x")).value_or(0); break;
-    case Offset:
-        FStyle.Paragraph.Offset = Distance(QuotedAttrValue(tag, L"x")).value_or(0);
-        Add(TPieceKind::MoveTo).Position = FStyle.Paragraph.Offset;
-        break;
-    case ListEnd:
-        if (FListLevel > 0)
-            --FListLevel;
-        else
-            fontStyle.Exclude(fsUnderline);
-        break;
-    case OrderedListEnd:
-        if (FListLevel > 0)
-            --FListLevel;
-        else
-            FStyle.Paragraph.Offset = 0;
-        FItemNumber.reset();
-        break;
-    case Span:
-        if (const auto color = SpanTagColor(tag))
-            FStyle.Background = ToColor(*color);
-        break;
-    case Rotate:
-        FBeforeRotation = FStyle;
-        FStyle.Angle = ParseInt(AttrValue(tag, L"a")).value_or(0) % kFullTurn;
-        break;
-    case RotateEnd:
-        FStyle.Font = FBeforeRotation.Font;
-        FStyle.Angle = 0;
-        break;
+    case List: case OrderedList:       OpenList(kind == OrderedList); break;
+    case ListEnd:                      CloseList(); break;
+    case OrderedListEnd:               CloseOrderedList(); break;
+    case MarkedItem:                   AddMarker(tag); break;
+    case PlainItem:                    Add(TPieceKind::Spacing).LineSpacing = LineSpaceOf(tag); break;
+    case ItemEnd:                      Add(TPieceKind::Break); break;
+    case Span:                         OpenSpan(tag); break;
+    case Rotate:                       OpenRotation(tag); break;
+    case RotateEnd:                    CloseRotation(); break;
     }
+    // clang-format on
+}
+
+void TMarkupReader::OpenOffset(std::wstring_view tag) {
+    FStyle.Paragraph.Offset = QuotedDistance(tag, L"x");
+    Add(TPieceKind::MoveTo).Position = FStyle.Paragraph.Offset;
+}
+
+// Outside a list, </U...> is the end of underlining.
+void TMarkupReader::CloseList() {
+    if (FListLevel > 0)
+        --FListLevel;
+    else
+        FStyle.Font.Style.Exclude(fsUnderline);
+}
+
+void TMarkupReader::CloseOrderedList() {
+    if (FListLevel > 0)
+        --FListLevel;
+    else
+        FStyle.Paragraph.Offset = 0;
+    FItemNumber.reset();
+}
+
+void TMarkupReader::OpenSpan(std::wstring_view tag) {
+    if (const auto color = SpanTagColor(tag))
+        FStyle.Background = ToColor(*color);
+}
+
+void TMarkupReader::OpenRotation(std::wstring_view tag) {
+    FBeforeRotation = FStyle;
+    FStyle.Angle = ParseInt(AttrValue(tag, L"a")).value_or(0) % kFullTurn;
+}
+
+void TMarkupReader::CloseRotation() {
+    FStyle.Font = FBeforeRotation.Font;
+    FStyle.Angle = 0;
 }
 
 TMarkupPiece& TMarkupReader::Add(TPieceKind kind) {

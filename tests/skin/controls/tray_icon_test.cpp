@@ -1,12 +1,18 @@
 #include "skin/controls/tray_icon.h"
 
 #include "skin/controls/image_note.h"
+#include "support/base_aids.h"
 #include "support/skin_aids.h"
 #include "ui/application.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/form_reader.h"
 #include "ui/form_writer.h"
 #include "ui/screen.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <vector>
 
 namespace vexo {
 namespace {
@@ -29,6 +35,21 @@ protected:
 
 LRESULT Send(const TCCTrayIcon& tray, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageW(tray.NotifyData().hWnd, message, wParam, lParam);
+}
+
+BOOL CALLBACK AddReportBox(HWND window, LPARAM boxes) {
+    std::array<wchar_t, 16> title{};
+    GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
+    if (IsWindowVisible(window) && std::wstring_view(title.data()) == L"PCCTrayIcon")
+        reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(window);
+    return TRUE;
+}
+
+// The boxes in which this thread reports a picture that is not an icon.
+std::vector<HWND> ReportBoxes() {
+    std::vector<HWND> boxes;
+    EnumThreadWindows(GetCurrentThreadId(), AddReportBox, reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
 }
 
 // The shell changes only an icon that it has.
@@ -168,6 +189,41 @@ TEST_F(TrayIcon, StepsThroughItsListAndWrapsRound) {
     EXPECT_TRUE(WaitFor([&] { return shownSize() == 16; }));
     Form.Destroy(list);
     EXPECT_EQ(tray.IconList(), nullptr);
+}
+
+TEST_F(TrayIcon, ReportsAPictureThatIsNoIconInOneBoxWhileTheAnimationGoesOn) {
+    TCCTrayIcon& tray = Read(L"Interval = 10");
+    auto& list = Form.Create<TImageNote>();
+    for (const TColor color : {clRed, clGreen, clBlue})
+        FillPicture(list.Items().Add().Picture, color);
+    const HICON shown = tray.NotifyData().hIcon;
+    tray.SetIconList(&list);
+    tray.SetAnimate(true);
+
+    // Runs in the box's message loop, as the animation does.
+    constexpr int kFirstIndex = 1;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    std::size_t mostBoxes = 0;
+    int stepsBehindTheBox = 0;
+    int index = kFirstIndex;
+    TTimer watch(nullptr);
+    watch.SetInterval(std::chrono::milliseconds(10));
+    watch.OnTimer = [&](TPersistent&) {
+        const std::vector<HWND> boxes = ReportBoxes();
+        mostBoxes = std::max(mostBoxes, boxes.size());
+        stepsBehindTheBox += !boxes.empty() && std::exchange(index, tray.IconIndex()) != index ? 1 : 0;
+        if (stepsBehindTheBox < 5 && std::chrono::steady_clock::now() < deadline)
+            return;
+        tray.SetAnimate(false);
+        watch.SetEnabled(false);
+        for (const HWND box : boxes)
+            PostMessageW(box, WM_CLOSE, 0, 0);
+    };
+    tray.SetIconIndex(kFirstIndex);
+
+    EXPECT_EQ(mostBoxes, 1U);
+    EXPECT_GE(stepsBehindTheBox, 5);
+    EXPECT_EQ(tray.NotifyData().hIcon, shown);
 }
 
 } // namespace
