@@ -186,8 +186,7 @@ void TControl::OwnFontChanged() {
 }
 
 void TControl::SetBiDiMode(TBiDiMode mode) {
-    if (std::exchange(FBiDiMode, mode) != mode)
-        Invalidate();
+    Restyle(FBiDiMode, mode);
 }
 
 void TControl::SetCursor(TCursor cursor) {

@@ -188,6 +188,15 @@ protected:
     virtual void FontChanged() { Invalidate(); }
     virtual void ShowHintChanged() {}
 
+    // The setter of a value that changes only how the control looks: leave if unchanged, store, repaint.
+    template <typename TField, typename TValue>
+    void Restyle(TField& field, const TValue& value) {
+        if (field == value)
+            return;
+        field = value;
+        Invalidate();
+    }
+
     // What is left of a message when WndProc has had its turn.
     virtual void DefaultHandler(TMessage& /*message*/) {}
     virtual void MouseDown(TMouseButton button, TShiftState shift, TPoint point);

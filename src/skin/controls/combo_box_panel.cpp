@@ -5,7 +5,6 @@
 #include "skin/controls/rd_graphic_control.h"
 
 #include <memory>
-#include <utility>
 
 namespace vexo {
 namespace {
@@ -44,11 +43,6 @@ void TRdComboBoxPanel::MouseLeave() {
     Invalidate();
     TGraphicControl::MouseLeave();
     FCombo.MouseLeave();
-}
-
-void TRdComboBoxPanel::SetFocused(bool focused) {
-    if (std::exchange(FFocused, focused) != focused)
-        Invalidate();
 }
 
 bool TRdComboBoxPanel::HintShow(THintInfo& info) {

@@ -22,7 +22,7 @@ public:
     // Without a hint of its own it shows a text that it had to cut short.
     bool HintShow(THintInfo& info) override;
 
-    void SetFocused(bool focused);
+    void SetFocused(bool focused) { Restyle(FFocused, focused); }
     void PaintTo(TCanvas& canvas, const TRect& area);
     // In the combo box's font.
     int TextWidth(std::wstring_view text);

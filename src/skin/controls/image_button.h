@@ -232,14 +232,6 @@ private:
         TPicture Selected;
     };
 
-    template <typename TField, typename TValue>
-    void Restyle(TField& field, const TValue& value) {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
-    }
-
     template <typename T>
     void Arrange(T& field, T value) {
         if (std::exchange(field, value) != value)

@@ -107,12 +107,6 @@ protected:
 
 private:
     template <typename T>
-    void Restyle(T& field, T value) {
-        if (std::exchange(field, value) != value)
-            Invalidate();
-    }
-
-    template <typename T>
     void Arrange(T& field, T value) {
         if (std::exchange(field, value) != value)
             AdjustBounds();

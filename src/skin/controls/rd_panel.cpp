@@ -37,20 +37,6 @@ void TRdPanel::SetParentBackground(bool /*fromParent*/) {
     ControlStyle().Include(TControlStyleFlag::csOpaque);
 }
 
-void TRdPanel::SetColorTo(TColor value) {
-    if (value == FColorTo)
-        return;
-    FColorTo = value;
-    Invalidate();
-}
-
-void TRdPanel::SetColorToVert(bool value) {
-    if (value == FColorToVert)
-        return;
-    FColorToVert = value;
-    Invalidate();
-}
-
 void TRdPanel::Paint() {
     const bool twoColors = FColorTo != Color() && FColorTo != clDefault && Color() != clDefault;
     if (twoColors || IsTranslucent())

@@ -18,9 +18,9 @@ public:
 
     // The far end of a gradient from Color; clDefault for none.
     TColor ColorTo() const { return FColorTo; }
-    void SetColorTo(TColor value);
+    void SetColorTo(TColor value) { Restyle(FColorTo, value); }
     bool ColorToVert() const { return FColorToVert; }
-    void SetColorToVert(bool value);
+    void SetColorToVert(bool value) { Restyle(FColorToVert, value); }
     // Without it the mouse goes to the window below.
     bool HitTest() const { return FHitTest; }
     void SetHitTest(bool value) { FHitTest = value; }

@@ -28,16 +28,6 @@ const TPropertyTable& TLabel::Properties() const {
     return table;
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-    if (std::exchange(FAlignment, alignment) != alignment)
-        Invalidate();
-}
-
-void TLabel::SetLayout(TTextLayout layout) {
-    if (std::exchange(FLayout, layout) != layout)
-        Invalidate();
-}
-
 void TLabel::SetWordWrap(bool wrap) {
     if (std::exchange(FWordWrap, wrap) != wrap)
         ContentChanged();

@@ -17,9 +17,9 @@ public:
     std::wstring Caption() const { return Text(); }
     void SetCaption(std::wstring_view caption) { SetText(caption); }
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment alignment);
+    void SetAlignment(TAlignment alignment) { Restyle(FAlignment, alignment); }
     TTextLayout Layout() const { return FLayout; }
-    void SetLayout(TTextLayout layout);
+    void SetLayout(TTextLayout layout) { Restyle(FLayout, layout); }
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wrap);
     bool ShowAccelChar() const { return FShowAccelChar; }
