@@ -7,6 +7,8 @@
 #include "ui/form_reader.h"
 #include "ui/screen.h"
 
+#include <cstdlib>
+
 namespace vexo {
 namespace {
 
@@ -143,6 +145,28 @@ TEST_F(FormSkin, TheImageIsAShadowAndALineAroundAHoleThatTheMouseIgnores) {
     EXPECT_EQ(ShadowPixel(210, 50), kLine);
     EXPECT_EQ(ShadowPixel(0, 0), kLine);
     EXPECT_EQ(Skin.ShadowCanvas(), nullptr);
+}
+
+TEST_F(FormSkin, AWideLineRunsOutsideTheFormAndANegativeOneInside) {
+    // The form covers the columns 10 to 209 of the image. A pen of more than a pixel is centred on its path.
+    struct TCase {
+        int Width;
+        int LeftLine;
+        int RightLine;
+    };
+    constexpr TCase kCases[] = {{3, 7, 210}, {4, 6, 210}, {-1, 10, 209}, {-3, 10, 207}, {-4, 10, 206}};
+    constexpr TBgra kLine{0, 0, 255, 255};
+    Window.Show();
+    for (const TCase& line : kCases) {
+        Skin.BorderLines().SetWidth(line.Width);
+        const int pen = std::abs(line.Width);
+        for (const int first : {line.LeftLine, line.RightLine}) {
+            EXPECT_NE(ShadowPixel(first - 1, 50), kLine) << line.Width << " at " << first - 1;
+            for (int x = first; x < first + pen; ++x)
+                EXPECT_EQ(ShadowPixel(x, 50), kLine) << line.Width << " at " << x;
+            EXPECT_NE(ShadowPixel(first + pen, 50), kLine) << line.Width << " at " << first + pen;
+        }
+    }
 }
 
 TEST_F(FormSkin, TheFlashFixShowsTheFormInvisibleAtFirst) {
