@@ -150,6 +150,23 @@ TEST_F(SkinClass, CurrentValuesMakeASkinForAnotherControl) {
     EXPECT_EQ(Sample.Name(), L"");
 }
 
+TEST_F(SkinClass, DrawValuesOutOfRangeAreClampedSilently) {
+    struct TCase {
+        const wchar_t* Name;
+        int Value;
+        int Kept;
+    };
+    constexpr TCase kCases[] = {{L"DrawAlpha", -5, 0}, {L"DrawAlpha", 300, 255},   {L"DrawBlur", 101, 100},
+                                {L"DrawBlur", -1, 0},  {L"DrawBkgBlur", 500, 100}, {L"DrawBkgBlur", -7, 0},
+                                {L"DrawScale", 0, 1}};
+    TRdSkinClassDraw& draw = Sample.AllSkin.Draw();
+    for (const TCase& value : kCases) {
+        const TProperty& property = *draw.Properties().Find(value.Name);
+        property.Set(draw, TValue::Integer(value.Value));
+        EXPECT_EQ(property.Get(draw).AsInteger(), value.Kept) << value.Name << " = " << value.Value;
+    }
+}
+
 TEST_F(SkinClass, DrawScaleGrowsTheWindowButNeverShrinksIt) {
     TRdSkinClassDraw& draw = Sample.AllSkin.Draw();
     Sample.SetBounds(0, 0, 100, 40);
