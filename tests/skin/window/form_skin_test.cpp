@@ -137,6 +137,8 @@ TEST_F(FormSkin, TheImageIsAShadowAndALineAroundAHoleThatTheMouseIgnores) {
     EXPECT_EQ(ShadowPixel(209, 109), TBgra{});
     EXPECT_GT(ShadowPixel(8, 50).Alpha, ShadowPixel(1, 50).Alpha);
     EXPECT_EQ(WindowFromPoint(Window.ClientToScreen({50, 50})), Window.Handle());
+    // The band shows the window below, which has the mouse there too.
+    EXPECT_EQ(WindowFromPoint(Window.ClientToScreen({-5, 50})), Form.Handle());
 
     Skin.OnShadowPaintEnd = [&](TPersistent&) { Skin.ShadowCanvas()->SetPixel(0, 0, clRed); };
     Skin.BorderLines().SetLeft(false);
