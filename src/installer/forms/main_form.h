@@ -184,6 +184,7 @@ private:
     std::optional<TSetupDownload> FDownload;
     std::optional<TFeatureSlides> FSlides;
 
+    bool FInstallStarted = false;
     bool FCancelled = false;
     bool FRunAfterFinish = false;
 };

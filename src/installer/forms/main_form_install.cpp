@@ -22,6 +22,8 @@
 #include "ui/application.h"
 #include "ui/controls/timer.h"
 
+#include <utility>
+
 namespace vexo {
 
 void TfrmKVRDownloader::lbl_AgreenInstallClick() {
@@ -70,7 +72,10 @@ void TfrmKVRDownloader::ShowDownloadPage() {
     TMainThread::Post([this] { StartConfigDownload(); });
 }
 
+// Also reached by a window message, which may come again at any time: there is only one install a run.
 void TfrmKVRDownloader::StartConfigDownload() {
+    if (std::exchange(FInstallStarted, true))
+        return;
     ForceDirectories(FInstallPath);
     imgProgress_DP->SetPosition(0);
     PageNoteInstall->SetActivePage(PageTab_Download);
