@@ -66,8 +66,11 @@ std::wstring CutAtRefusedCharacter(std::wstring_view before, std::wstring_view a
 }
 
 void RemoveEmptyFolder(std::wstring_view folder) {
-    // Windows would remove a junction however full its target is.
     const std::wstring path = WithoutTrailingBackslash(folder);
+    // The folder comes from a file that the user's programs can write, and this runs as administrator.
+    if (!SameText(ExtractFileName(path), kProductName))
+        return;
+    // Windows would remove a junction however full its target is.
     if (!(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT))
         RemoveDirectoryW(path.c_str());
 }

@@ -33,7 +33,7 @@ bool IsRefusedWhenTyped(wchar_t c);
 // before, as in a folder chosen by browsing, is left alone.
 std::wstring CutAtRefusedCharacter(std::wstring_view before, std::wstring_view after);
 
-// Removes a folder that an earlier run made and never filled.
+// Removes a folder that an earlier run made and never filled. Only the product's own folder is taken.
 void RemoveEmptyFolder(std::wstring_view folder);
 
 } // namespace vexo
