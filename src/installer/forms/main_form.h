@@ -118,7 +118,7 @@ private:
     void FormCloseQuery();
     void FormClose() { FCancelled = true; }
     void lbl_DownloadpgCancelClick();
-    bool ConfirmCancel();
+    bool ConfirmCancel(std::wstring_view fallback);
     void CancelBeforeDownload();
     void LeaveWayBack() const;
     void EndUnfinished();

@@ -27,12 +27,15 @@
 namespace vexo {
 
 void TfrmKVRDownloader::lbl_AgreenInstallClick() {
-    if (PageNoteInstall->ActivePage() == PageTab_Main) {
+    const TPageTab* page = PageNoteInstall->ActivePage();
+    if (page == PageTab_Main) {
         ValidateMainPath();
-    } else if (PageNoteInstall->ActivePage() == PageTab_InstallOption) {
+    } else if (page == PageTab_InstallOption) {
         btnOptionInstall->SetEnabled(false);
         ValidateOptionPath();
         btnOptionInstall->SetEnabled(true);
+    } else if (page == PageTab_Finished) {
+        FinishInstall();
     }
 }
 
