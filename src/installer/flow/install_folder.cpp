@@ -48,8 +48,13 @@ bool IsValidPathSyntax(std::wstring_view path) {
     return path.find_first_of(kForbiddenInPaths) == std::wstring_view::npos;
 }
 
+// "C:Games" would be a folder below whatever the current one of drive C: happens to be.
+bool IsFolderOnFixedDrive(std::wstring_view path, const TDrives& drives) {
+    return drives.IsFixed(path) && (path.size() == 2 || path[2] == L'\\');
+}
+
 bool IsAcceptableFolder(std::wstring_view path, const TDrives& drives) {
-    return IsValidPathSyntax(path) && drives.IsFixed(path) && (path.size() <= 3 || path[2] == L'\\');
+    return IsValidPathSyntax(path) && IsFolderOnFixedDrive(path, drives);
 }
 
 bool IsRefusedWhenTyped(wchar_t c) {
