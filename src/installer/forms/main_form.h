@@ -52,6 +52,7 @@ private:
     void PrepareOffers();
     std::wstring GetZQVSetupPath();
     std::wstring RequireRoom(const std::optional<std::wstring>& path);
+    void EndForLackOfRoom();
 
     // Pages and texts (main_form_pages.cpp).
     void FormShow();
