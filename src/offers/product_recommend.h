@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "base/scope.h"
+#include "engine/routing/anti_ban.h"
 #include "offers/display/offer_styles.h"
 #include "offers/offer_context.h"
 #include "offers/offer_records.h"
@@ -18,7 +19,8 @@ namespace vexo {
 struct TOfferPackage;
 
 // How long a post may keep a cancelled installer alive. The owner ends the process then, with or without OnTerminate.
-inline constexpr std::chrono::seconds kLongestStatisticsPost{10};
+// A server that answers, however slowly, within a request's time-out still gets the record.
+inline constexpr std::chrono::seconds kLongestStatisticsPost = kRequestTimeOut;
 
 // The offer engine: fetches the offer package, hands its offers to the frames, reports the answers and collects what
 // was accepted. The main form owns it, on the main thread. All network work happens on other threads.

@@ -10,6 +10,8 @@ from server.services.product_setup import BUILT_IN_SETUP_PATH
 
 SWITCHES = r'/VerySilent /DIR="C:\Program Files\Vexo Screen Recorder\" /UNINSTALL /INSTALLER /NORESTART'
 ICONS = '/TASKS="desktopicon" /CreateTaskbar'
+START_MESSAGE = 0x7E8  # WM_USER + 1000
+WM_CLOSE = 0x10
 
 
 class Install(InstallerTest):
@@ -54,6 +56,20 @@ class Install(InstallerTest):
         self.assertEqual(self.server.requests(host="download"), [])
         self.assertEqual(machine.starts("product"), [])
         self.assertTrue(setup.exists())
+
+    def test_a_window_message_starts_the_one_install_of_a_run(self):
+        installer = self.start()
+        installer.post(START_MESSAGE)
+        self.assert_ends_on(installer, "success")
+        fetched = self.server.requests()
+
+        # Messages are handled in order, so the close comes after whatever the second start did.
+        installer.post(START_MESSAGE)
+        installer.post(WM_CLOSE)
+        self.assertEqual(installer.wait_for_end(), 0)
+        self.assertEqual(machine.read_ini(machine.MAIN_INI)["Main"], {"Language": "English"})
+        self.assertEqual(len(machine.starts("setup")), 1)
+        self.assertEqual(self.server.requests(), fetched)
 
 
 if __name__ == "__main__":

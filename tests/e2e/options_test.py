@@ -43,6 +43,18 @@ class Options(InstallerTest):
         choices = {"InstallPath": folder, "Deskicon": "0", "Taskicon": "0"}
         self.assertEqual(machine.read_ini(machine.MAIN_INI)["Install"], choices)
 
+    def test_install_now_refuses_a_folder_below_the_drives_current_one(self):
+        installer = self.open_options()
+        self.type_folder(installer, "C:Relative")
+        installer.click("lbl_OptionpgBack")
+        installer.wait_for_page("main")
+        installer.click("lbl_AgreenInstall")
+        installer.wait_for_notice("The installation directory you entered is invalid.")
+        installer.answer("ButtonOK")
+        installer.wait_for_page("options")
+        self.assertEqual(installer.folder(), "C:Relative")
+        self.assertFalse(machine.MAIN_INI.exists())
+
     def test_a_browsed_folder_is_not_cut_at_a_full_stop(self):
         chosen = machine.DESKTOP / "Apps 3.2"
         chosen.mkdir()

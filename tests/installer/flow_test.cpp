@@ -6,6 +6,7 @@
 #include "engine/system/folders.h"
 #include "engine/system/product_paths.h"
 #include "engine/system/registry.h"
+#include "installer/flow/install_folder.h"
 #include "installer/flow/install_verdict.h"
 #include "installer/flow/setup_download.h"
 #include "installer/flow/user_config.h"
@@ -49,6 +50,22 @@ TEST(UserConfig, LeavesTheProductsOwnSettingsAlone) {
     SaveUserConfig({L"C:\\Kept\\", false, true});
     EXPECT_EQ(TSafeIniFile(file).ReadString(L"Recorder", L"Fps"), L"60");
     EXPECT_FALSE(LoadUserConfig().value().DesktopIcon);
+}
+
+TEST(InstallFolder, RemovesOnlyTheProductsOwnEmptyFolder) {
+    const std::wstring scratch = MakeScratchFolder();
+    const std::wstring leftOver = scratch + LR"(vexo screen recorder\)";
+    const std::wstring otherEmpty = scratch + LR"(Empty\)";
+    const std::wstring installed = scratch + LR"(Programs\Vexo Screen Recorder\)";
+    for (const std::wstring& folder : {leftOver, otherEmpty, installed})
+        ASSERT_TRUE(ForceDirectories(folder));
+    SaveFile(installed + L"KvrMain.exe", AsBytes(std::string("MZ")));
+
+    for (const std::wstring& folder : {leftOver, otherEmpty, installed})
+        RemoveEmptyFolder(folder);
+    EXPECT_FALSE(DirectoryExists(leftOver));
+    EXPECT_TRUE(DirectoryExists(otherEmpty));
+    EXPECT_TRUE(FileExists(installed + L"KvrMain.exe"));
 }
 
 class SetupDownload : public testing::Test {

@@ -62,10 +62,10 @@ TEST(InstallFolder, MovesToTheFirstDriveWithRoom) {
 
 TEST(InstallFolder, TakesRootedPathsOnFixedDrives) {
     const TDrives drives({{L"D:", 0}});
-    for (const auto* path : {LR"(D:\Games)", LR"(d:\a.b\)", L"D:"})
+    for (const auto* path : {LR"(D:\Games)", LR"(d:\a.b\)", L"D:", LR"(D:\)"})
         EXPECT_TRUE(IsAcceptableFolder(path, drives)) << path;
     for (const auto* path :
-         {L"D:Games", LR"(E:\Games)", LR"(\\server\share)", LR"(D:\a"b)", LR"(D:\a;b)", L"Games", L""})
+         {L"D:Games", L"D:G", LR"(E:\Games)", LR"(\\server\share)", LR"(D:\a"b)", LR"(D:\a;b)", L"Games", L""})
         EXPECT_FALSE(IsAcceptableFolder(path, drives)) << path;
 
     EXPECT_EQ(TrimPathParts(LR"( D:\ Program Files \x )"), LR"(D:\Program Files\x)");

@@ -172,6 +172,10 @@ class Installer:
         self._trace_start = os.path.getsize(self._trace.name)
         screen.click(x, y)
 
+    def post(self, message):
+        """Posts a window message to the main window, as another program could."""
+        machine.ask_probe(f"post {MAIN_FORM} {message}")
+
     def answer(self, button):
         """Clicks "ButtonOK", "ButtonYes" or "ButtonNO" on the notice."""
         self.wait_for_notice()

@@ -4,6 +4,7 @@
 //   target FILE   where a shortcut leads
 //   hold FILE     keeps the file open so that nobody else can read it
 //   release       closes that file
+//   post CLASS N  posts message N to the first visible top-level window whose class begins with CLASS
 
 #include "base/win32.h"
 
@@ -12,6 +13,7 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/handle.h"
+#include "base/numbers.h"
 #include "base/os_error.h"
 #include "base/text.h"
 
@@ -63,6 +65,31 @@ TKernelHandle Hold(const std::wstring& fileName) {
     return file;
 }
 
+struct TPost {
+    std::wstring Kind;
+    UINT Message = 0;
+    bool Posted = false;
+};
+
+BOOL CALLBACK PostToWindow(HWND window, LPARAM request) {
+    auto& post = *reinterpret_cast<TPost*>(request);
+    TLine kind{};
+    if (!IsWindowVisible(window) || !GetClassNameW(window, kind.data(), kind.size()) ||
+        !std::wstring_view(kind.data()).starts_with(post.Kind))
+        return TRUE;
+    post.Posted = PostMessageW(window, post.Message, 0, 0);
+    return FALSE;
+}
+
+void Post(std::wstring_view argument) {
+    const std::size_t blank = argument.rfind(L' ');
+    TPost post{.Kind = std::wstring(argument.substr(0, blank))};
+    post.Message = static_cast<UINT>(ParseInt(argument.substr(blank + 1)).value_or(0));
+    EnumWindows(PostToWindow, reinterpret_cast<LPARAM>(&post));
+    if (!post.Posted)
+        throw Exception(L"Cannot post the message");
+}
+
 void AnswerQuestions() {
     CoInitialize(nullptr);
     TKernelHandle held;
@@ -77,6 +104,8 @@ void AnswerQuestions() {
             held = Hold(argument);
         else if (question == L"release")
             held = {};
+        else if (question.starts_with(L"post "))
+            Post(argument);
         Print(L"");
         std::fflush(stdout);
     }

@@ -48,8 +48,13 @@ bool IsValidPathSyntax(std::wstring_view path) {
     return path.find_first_of(kForbiddenInPaths) == std::wstring_view::npos;
 }
 
+// "C:Games" would be a folder below whatever the current one of drive C: happens to be.
+bool IsFolderOnFixedDrive(std::wstring_view path, const TDrives& drives) {
+    return drives.IsFixed(path) && (path.size() == 2 || path[2] == L'\\');
+}
+
 bool IsAcceptableFolder(std::wstring_view path, const TDrives& drives) {
-    return IsValidPathSyntax(path) && drives.IsFixed(path) && (path.size() <= 3 || path[2] == L'\\');
+    return IsValidPathSyntax(path) && IsFolderOnFixedDrive(path, drives);
 }
 
 bool IsRefusedWhenTyped(wchar_t c) {
@@ -66,8 +71,11 @@ std::wstring CutAtRefusedCharacter(std::wstring_view before, std::wstring_view a
 }
 
 void RemoveEmptyFolder(std::wstring_view folder) {
-    // Windows would remove a junction however full its target is.
     const std::wstring path = WithoutTrailingBackslash(folder);
+    // The folder comes from a file that the user's programs can write, and this runs as administrator.
+    if (!SameText(ExtractFileName(path), kProductName))
+        return;
+    // Windows would remove a junction however full its target is.
     if (!(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT))
         RemoveDirectoryW(path.c_str());
 }

@@ -25,7 +25,9 @@ std::wstring WithProductFolder(std::wstring_view folder);
 // Without the blanks around each name.
 std::wstring TrimPathParts(std::wstring_view path);
 bool IsValidPathSyntax(std::wstring_view path);
-// A well-formed path from the root of a fixed drive.
+// A path from the root of a fixed drive, or that root itself.
+bool IsFolderOnFixedDrive(std::wstring_view path, const TDrives& drives);
+// The same, and well-formed.
 bool IsAcceptableFolder(std::wstring_view path, const TDrives& drives);
 
 bool IsRefusedWhenTyped(wchar_t c);
@@ -33,7 +35,7 @@ bool IsRefusedWhenTyped(wchar_t c);
 // before, as in a folder chosen by browsing, is left alone.
 std::wstring CutAtRefusedCharacter(std::wstring_view before, std::wstring_view after);
 
-// Removes a folder that an earlier run made and never filled.
+// Removes a folder that an earlier run made and never filled. Only the product's own folder is taken.
 void RemoveEmptyFolder(std::wstring_view folder);
 
 } // namespace vexo

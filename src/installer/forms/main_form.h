@@ -52,6 +52,7 @@ private:
     void PrepareOffers();
     std::wstring GetZQVSetupPath();
     std::wstring RequireRoom(const std::optional<std::wstring>& path);
+    void EndForLackOfRoom();
 
     // Pages and texts (main_form_pages.cpp).
     void FormShow();
@@ -118,7 +119,7 @@ private:
     void FormCloseQuery();
     void FormClose() { FCancelled = true; }
     void lbl_DownloadpgCancelClick();
-    bool ConfirmCancel();
+    bool ConfirmCancel(std::wstring_view fallback);
     void CancelBeforeDownload();
     void LeaveWayBack() const;
     void EndUnfinished();
@@ -184,6 +185,7 @@ private:
     std::optional<TSetupDownload> FDownload;
     std::optional<TFeatureSlides> FSlides;
 
+    bool FInstallStarted = false;
     bool FCancelled = false;
     bool FRunAfterFinish = false;
 };

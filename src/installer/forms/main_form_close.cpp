@@ -20,7 +20,7 @@ void TfrmKVRDownloader::btnCloseClick() {
         FinishInstall();
     else if (page == PageTab_Download)
         lbl_DownloadpgCancelClick();
-    else if (ConfirmCancel())
+    else if (ConfirmCancel(L"Are you sure you want to cancel the installation of %s?"))
         CancelBeforeDownload();
 }
 
@@ -34,15 +34,16 @@ void TfrmKVRDownloader::lbl_DownloadpgCancelClick() {
     if (!FDownload)
         return;
     FDownload->Pause();
-    if (ConfirmCancel())
+    if (ConfirmCancel(L"Are you sure to cancel the installation of %s?"))
         EndUnfinished();
     else
         FDownload->Resume();
 }
 
-bool TfrmKVRDownloader::ConfirmCancel() {
+// Without a translation the two pages word the question a little differently.
+bool TfrmKVRDownloader::ConfirmCancel(std::wstring_view fallback) {
     RestoreMainWindow();
-    const std::wstring question = Translate(L"M_AreSure", L"Are you sure you want to cancel the installation of %s?");
+    const std::wstring question = Translate(L"M_AreSure", fallback);
     return ShowNotice(FLanguage, {TNoticeIcon::Question, Format(question, kProductName), TNoticeButtons::YesNo});
 }
 

@@ -49,7 +49,7 @@ void TfrmKVRDownloader::btnBrosweClick() {
 
 void TfrmKVRDownloader::ValidateMainPath() {
     const std::wstring folder = edtPath->Text();
-    if (!TDrives::Measure().IsFixed(Trim(folder))) {
+    if (!IsFolderOnFixedDrive(Trim(folder), TDrives::Measure())) {
         ShowInvalidPath(folder);
         return;
     }

@@ -22,15 +22,20 @@
 #include "ui/application.h"
 #include "ui/controls/timer.h"
 
+#include <utility>
+
 namespace vexo {
 
 void TfrmKVRDownloader::lbl_AgreenInstallClick() {
-    if (PageNoteInstall->ActivePage() == PageTab_Main) {
+    const TPageTab* page = PageNoteInstall->ActivePage();
+    if (page == PageTab_Main) {
         ValidateMainPath();
-    } else if (PageNoteInstall->ActivePage() == PageTab_InstallOption) {
+    } else if (page == PageTab_InstallOption) {
         btnOptionInstall->SetEnabled(false);
         ValidateOptionPath();
         btnOptionInstall->SetEnabled(true);
+    } else if (page == PageTab_Finished) {
+        FinishInstall();
     }
 }
 
@@ -70,7 +75,10 @@ void TfrmKVRDownloader::ShowDownloadPage() {
     TMainThread::Post([this] { StartConfigDownload(); });
 }
 
+// Also reached by a window message, which may come again at any time: there is only one install a run.
 void TfrmKVRDownloader::StartConfigDownload() {
+    if (std::exchange(FInstallStarted, true))
+        return;
     ForceDirectories(FInstallPath);
     imgProgress_DP->SetPosition(0);
     PageNoteInstall->SetActivePage(PageTab_Download);

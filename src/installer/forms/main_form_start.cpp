@@ -63,7 +63,7 @@ void TfrmKVRDownloader::ChooseFolders() {
 
     // The setup unpacks itself on the system's drive, wherever the product goes.
     if (!drives.HasRoom(GetSystemDir(), kRoomToInstall))
-        RequireRoom(std::nullopt);
+        EndForLackOfRoom();
 }
 
 // The saved folder is not offered again; it only tells what an earlier run may have left empty.
@@ -95,12 +95,15 @@ std::wstring TfrmKVRDownloader::GetZQVSetupPath() {
 }
 
 std::wstring TfrmKVRDownloader::RequireRoom(const std::optional<std::wstring>& path) {
-    if (!path) {
-        DebugOutput(L"No fixed drive has room");
-        WarnDiskIsFull();
-        FRun.EndProcess();
-    }
+    if (!path)
+        EndForLackOfRoom();
     return path.value();
+}
+
+void TfrmKVRDownloader::EndForLackOfRoom() {
+    DebugOutput(L"No fixed drive has room");
+    WarnDiskIsFull();
+    FRun.EndProcess();
 }
 
 } // namespace vexo
