@@ -101,7 +101,7 @@ std::wstring TfrmKVRDownloader::RequireRoom(const std::optional<std::wstring>& p
 }
 
 void TfrmKVRDownloader::EndForLackOfRoom() {
-    DebugOutput(L"No fixed drive has room");
+    DebugOutput(L"Too little room on the drives");
     WarnDiskIsFull();
     FRun.EndProcess();
 }
