@@ -32,6 +32,14 @@ std::unique_ptr<TFileStream> TryToOpen(const std::wstring& path, TFileMode mode)
     return file;
 }
 
+// Wine empties what CREATE_ALWAYS opens even when it has just made it, and ext4 writes a file that was cut to nothing
+// and filled again out to the disk when it is closed: for the setup that took most of a tenth of a second. So only a
+// file that is there is emptied.
+std::unique_ptr<TFileStream> CreateEmpty(const std::wstring& path) {
+    auto file = TryToOpen(path, TFileMode::CreateNew);
+    return file ? std::move(file) : TryToOpen(path, TFileMode::Create);
+}
+
 } // namespace
 
 TDownloader::TDownloader() : FWindow([this](UINT, WPARAM, LPARAM) { HandleEnding(); }) {}
@@ -184,7 +192,7 @@ TDownloader::TVerdict TDownloader::OpenTarget(bool keep) {
             return JudgeLockedTarget();
     } else {
         DeleteFileW(StateFileNameOf(FFileName).c_str());
-        FFile = TryToOpen(FFileName, TFileMode::Create);
+        FFile = CreateEmpty(FFileName);
         if (!FFile)
             return CannotWrite;
     }

@@ -164,7 +164,8 @@ void TMultipartHttpDownloader::LayOutParts(const THttpResponse& probe) {
         }
     } else {
         DeleteFileW(FStateFileName.c_str());
-        FFileStream->SetSize(0);
+        if (FFileStream->Size() > 0) // cutting even an empty file costs time when it is closed (see CreateEmpty)
+            FFileStream->SetSize(0);
     }
     MatchStream();
     FSecure = probe.Secure && (FSecure || FState.DownloadedSize() == 0);

@@ -216,6 +216,7 @@ TEST_F(Download, BuildsOnlyOnOldBytesThatAreThereAndOfTheSameFile) {
         [&] { Serve(RandomBytes(kSize - 30'000, 2)); },
         [&] { TFileStream(File, TFileMode::ReadWrite).SetSize(500); },
         [&] { DeleteFileW(File.c_str()); },
+        [&] { DeleteFileW((File + L".dat").c_str()); },
         [&] { Downloader->Settings.PartCount = 3; },
         [&] { damageState("[GLOBAL]\nContentLength=100000\nPartCount=4\n[PART_0]\nDataCount=25002"); },
         [&] { damageState("[GLOBAL]\nContentLength=100000\nPartCount=4\n[PART_1]\nStartOffset=1\nDataCount=9999"); },
