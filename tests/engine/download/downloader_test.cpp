@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 
@@ -34,6 +35,17 @@ void SetSystemProxy(const std::wstring& list) {
     RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"ProxyEnable", REG_DWORD, &enabled, sizeof(enabled));
     RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"ProxyServer", REG_SZ, list.c_str(), (list.size() + 1) * 2);
 }
+
+// What a server does, and how the download ends then.
+struct TServerCase {
+    const char* Fault;
+    TDownloadCode Code;
+    int Probes;
+    int MaxReDownCount = 3;
+    const char* Host = "download";
+
+    friend void PrintTo(const TServerCase& served, std::ostream* out) { *out << served.Host << " " << served.Fault; }
+};
 
 class Download : public testing::Test {
 protected:
@@ -121,57 +133,53 @@ TEST_F(Download, FetchesFourRangesAndHoldsTheVerifiedFile) {
     EXPECT_EQ(Outcome(), Complete) << "a finished download is left alone";
 }
 
-TEST_F(Download, EndsInTheRightCodeWhateverTheServerDoes) {
-    struct TCase {
-        const char* Fault;
-        TDownloadCode Code;
-        int Probes;
-        int MaxReDownCount = 3;
-        const char* Host = "download";
-    };
-    const TCase cases[] = {
-        {R"({"ranged": true, "drop_after": 9000})", Complete, 1},
-        {R"({"ranged": true, "dead": true, "times": 5})", Complete, 1},
-        {R"({"ranged": true, "stall_after": 100, "times": 1})", Complete, 2},
-        {R"({"ranged": true, "stall_after": 0})", TimedOut, 2, 1},
-        {R"({"silent": true})", TimedOut, 1, 0},
-        {R"({"dead": true})", Failed, 4},
-        {R"({"status": 404})", Failed, 4},
-        {R"({"status": 404})", Failed, 1, 0},
-        {R"({"status": 503, "times": 3})", Complete, 4},
-        {R"({"ranged": true, "status": 503, "times": 6})", Complete, 1},
-        {R"({"ranged": true, "text": "<html>Please log in</html>", "times": 6})", Complete, 1},
-        {R"({"ranged": true, "shift_range": 7, "times": 6})", Complete, 1},
-        {R"({"ranged": true, "headers": {"Content-Range": null}})", TimedOut, 1, 0},
-        {R"({"ranged": true, "overrun": 500})", Complete, 1},
-        {R"({"ignore_range": true})", Complete, 2},
-        {R"({"ignore_range": true})", CheckFailed, 1, 0},
-        {R"({"ignore_range": true, "drop_after": 9000})", CheckFailed, 4},
-        {R"({"ignore_range": true, "headers": {"Accept-Ranges": "none"}})", Complete, 1},
-        {R"({"headers": {"Content-Length": null}})", Failed, 4},
-        {R"({"status": 426, "times": 1})", Complete, 2, 0},
-        {R"({"status": 426})", Failed, 2, 0},
-        {R"({"host": "download", "redirect": "https://mirror1.vexo.localhost:8443/setup"})", Complete, 2},
-        {R"({"host": "download", "ranged": true, "redirect": "//mirror1.vexo.localhost:8443/setup"})", Complete, 1},
-        {R"({"host": "download", "redirect": "http://mirror1.vexo.localhost:8080/setup"})", Failed, 4},
-        {R"({"times": 0})", Failed, 0, 3, "unknown-issuer"},
-        {R"({"times": 0})", Failed, 0, 3, "wrong-name"},
-        {R"({"times": 0})", Failed, 0, 3, "expired"},
-    };
-    for (const auto& [fault, code, probes, maxReDownCount, host] : cases) {
-        SCOPED_TRACE(std::string(host) + " " + fault);
-        Serve(Content);
-        Server.Fault(fault);
-        NewRun();
-        File = MakeScratchFolder() + L"setup.exe";
-        // Without the MD5 check no re-download can cover up a wrong byte.
-        Downloader->Settings = {.URL = Server.Url(host, "/setup"), .MaxReDownCount = maxReDownCount};
-        if (code == TimedOut || std::string_view(fault).find("stall") != std::string_view::npos)
-            Downloader->Settings.TimeOut = 3s;
-        EXPECT_EQ(Run(), code);
-        EXPECT_EQ(ProbeCount(), probes);
-    }
+const TServerCase kServerCases[] = {
+    {R"({"ranged": true, "drop_after": 9000})", Complete, 1},
+    {R"({"ranged": true, "dead": true, "times": 5})", Complete, 1},
+    {R"({"ranged": true, "stall_after": 100, "times": 1})", Complete, 2},
+    {R"({"ranged": true, "stall_after": 0})", TimedOut, 2, 1},
+    {R"({"silent": true})", TimedOut, 1, 0},
+    {R"({"dead": true})", Failed, 4},
+    {R"({"status": 404})", Failed, 4},
+    {R"({"status": 404})", Failed, 1, 0},
+    {R"({"status": 503, "times": 3})", Complete, 4},
+    {R"({"ranged": true, "status": 503, "times": 6})", Complete, 1},
+    {R"({"ranged": true, "text": "<html>Please log in</html>", "times": 6})", Complete, 1},
+    {R"({"ranged": true, "shift_range": 7, "times": 6})", Complete, 1},
+    {R"({"ranged": true, "headers": {"Content-Range": null}})", TimedOut, 1, 0},
+    {R"({"ranged": true, "overrun": 500})", Complete, 1},
+    {R"({"ignore_range": true})", Complete, 2},
+    {R"({"ignore_range": true})", CheckFailed, 1, 0},
+    {R"({"ignore_range": true, "drop_after": 9000})", CheckFailed, 4},
+    {R"({"ignore_range": true, "headers": {"Accept-Ranges": "none"}})", Complete, 1},
+    {R"({"headers": {"Content-Length": null}})", Failed, 4},
+    {R"({"status": 426, "times": 1})", Complete, 2, 0},
+    {R"({"status": 426})", Failed, 2, 0},
+    {R"({"host": "download", "redirect": "https://mirror1.vexo.localhost:8443/setup"})", Complete, 2},
+    {R"({"host": "download", "ranged": true, "redirect": "//mirror1.vexo.localhost:8443/setup"})", Complete, 1},
+    {R"({"host": "download", "redirect": "http://mirror1.vexo.localhost:8080/setup"})", Failed, 4},
+    {R"({"times": 0})", Failed, 0, 3, "unknown-issuer"},
+    {R"({"times": 0})", Failed, 0, 3, "wrong-name"},
+    {R"({"times": 0})", Failed, 0, 3, "expired"},
+};
+
+// One test a case, so that the cases that wait for time-outs can run side by side.
+class DownloadEnd : public Download, public testing::WithParamInterface<TServerCase> {};
+
+TEST_P(DownloadEnd, ComesWithTheRightCodeWhateverTheServerDoes) {
+    const auto& [fault, code, probes, maxReDownCount, host] = GetParam();
+    Serve(Content);
+    Server.Fault(fault);
+    File = MakeScratchFolder() + L"setup.exe";
+    // Without the MD5 check no re-download can cover up a wrong byte.
+    Downloader->Settings = {.URL = Server.Url(host, "/setup"), .MaxReDownCount = maxReDownCount};
+    if (code == TimedOut || std::string_view(fault).find("stall") != std::string_view::npos)
+        Downloader->Settings.TimeOut = 3s;
+    EXPECT_EQ(Run(), code);
+    EXPECT_EQ(ProbeCount(), probes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, DownloadEnd, testing::ValuesIn(kServerCases));
 
 TEST_F(Download, FetchesAFileWithTheWrongMD5FourTimes) {
     Server.Fault(R"({"corrupt": true})");
