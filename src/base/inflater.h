@@ -10,7 +10,7 @@
 
 namespace vexo {
 
-// Unpacks one zlib or gzip stream, piece by piece.
+// Unpacks one zlib or gzip stream, piece by piece. Its user keeps it, on one thread, for as long as the stream lasts.
 class TInflater : TPinned {
 public:
     static constexpr int kZlib = MAX_WBITS;

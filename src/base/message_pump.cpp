@@ -1,6 +1,7 @@
 #include "base/message_pump.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vexo {
 namespace {
@@ -11,10 +12,12 @@ constexpr milliseconds kPollInterval = 10ms;
 
 enum class TPumpStep { Handled, Idle, Quit };
 
-// Only the main thread has windows with a filter; keeping its id avoids thread-local storage with a destructor.
+// Only the main thread has windows with a filter; keeping its id avoids thread-local storage with a destructor. Workers
+// that wait for a request pump messages too, so they read the id while the main thread may set the filter: only the
+// filter's own thread ever touches the filter itself.
 struct TFilterSlot {
     TMessageFilter Filter;
-    DWORD ThreadId = 0;
+    std::atomic<DWORD> ThreadId = 0;
 };
 
 TFilterSlot& FilterSlot() {
@@ -23,7 +26,7 @@ TFilterSlot& FilterSlot() {
 }
 
 bool Swallowed(MSG& message) {
-    const TFilterSlot& slot = FilterSlot();
+    TFilterSlot& slot = FilterSlot();
     return slot.ThreadId == GetCurrentThreadId() && slot.Filter && slot.Filter(message);
 }
 
@@ -49,7 +52,10 @@ void WaitForMessage(DWORD timeout) {
 } // namespace
 
 void SetMessageFilter(TMessageFilter filter) {
-    FilterSlot() = {std::move(filter), GetCurrentThreadId()};
+    TFilterSlot& slot = FilterSlot();
+    slot.ThreadId = 0;
+    slot.Filter = std::move(filter);
+    slot.ThreadId = GetCurrentThreadId();
 }
 
 bool ProcessMessages() {

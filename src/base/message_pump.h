@@ -10,7 +10,8 @@
 
 namespace vexo {
 
-// Sees each message of this thread before it is dispatched, and swallows it by returning true.
+// Sees each message of this thread before it is dispatched, and swallows it by returning true. One thread at a time can
+// have a filter: the last one that set it.
 using TMessageFilter = std::function<bool(MSG& message)>;
 void SetMessageFilter(TMessageFilter filter);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // UTF-16 text. The case rules here fold a to z only and are the same on every computer, which is what keys, switches
-// and file formats need. For the rules of the user's language see locale_text.h.
+// and file formats need.
 
 #include <span>
 #include <string>

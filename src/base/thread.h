@@ -20,7 +20,6 @@ public:
     void Terminate() { FTerminated.Set(); }
     // Waits for the end of the body, and serves its calls of Synchronize meanwhile.
     void WaitFor();
-    bool Finished() const { return FFinished.IsSet(); }
 
     // For the body:
 

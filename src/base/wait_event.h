@@ -7,7 +7,8 @@
 
 namespace vexo {
 
-// A flag that threads can wait for. It stays set until it is reset.
+// A flag that threads can wait for. It stays set until it is reset. Any thread may set, reset or wait for it; whoever
+// owns it must keep it until no thread waits any more.
 class TWaitEvent {
 public:
     TWaitEvent() : FEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {

@@ -7,7 +7,8 @@
 
 namespace vexo {
 
-// A libcurl handle that is set up for one request, which must outlive it. Used by one thread.
+// A libcurl handle that is set up for one request, which must outlive it. The transfer that runs the request owns it,
+// on the request's worker thread.
 class TCurlRequest {
 public:
     // The TLS libraries must be loaded. Every failure is an Exception.

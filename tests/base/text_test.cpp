@@ -1,6 +1,5 @@
 #include "base/encoding.h"
 #include "base/format.h"
-#include "base/locale_text.h"
 #include "base/numbers.h"
 #include "base/path.h"
 #include "base/program.h"
@@ -12,13 +11,11 @@
 namespace vexo {
 namespace {
 
-TEST(Text, PlainCaseRulesFoldOnlyAsciiWhileTheLocalesFoldAll) {
+TEST(Text, PlainCaseRulesFoldOnlyAscii) {
     EXPECT_EQ(UpperCase(L"straße é"), L"STRAßE é");
     EXPECT_FALSE(SameText(L"É", L"é"));
-    EXPECT_TRUE(AnsiSameText(L"Éa", L"éA"));
     EXPECT_LT(CompareText(L"ab", L"ABC"), 0);
     EXPECT_GT(CompareText(L"b", L"ABC"), 0);
-    EXPECT_LT(AnsiCompareStr({}, L"a"), 0);
 }
 
 TEST(Text, ReplacingNeverLooksAtItsOwnOutput) {

@@ -2,7 +2,6 @@
 
 #include "base/debug.h"
 #include "base/encoding.h"
-#include "base/locale_text.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -76,14 +75,6 @@ std::string ToCodePage(std::wstring_view text, unsigned codePage) {
             bytes += static_cast<char>(0x80 | (point >> 6 * following & 0x3F));
     }
     return bytes;
-}
-
-int AnsiCompareStr(std::wstring_view a, std::wstring_view b) {
-    return a.compare(b);
-}
-
-int AnsiCompareText(std::wstring_view a, std::wstring_view b) {
-    return CompareText(a, b);
 }
 
 void DebugOutput(std::wstring_view /*text*/) {}

@@ -33,8 +33,9 @@ struct TArchiveEntry {
 };
 
 // Reads a package archive (.zlb): the entries' data, a directory and a trailer, at the end of a file. Archives come
-// from the network, so no number in one is believed before it was checked. Every failure is an EArchiveError. For one
-// thread.
+// from the network, so no number in one is believed before it was checked. Every failure is an EArchiveError.
+//
+// Its user owns it, and it owns the stream of the open archive. For one thread.
 class TZLBArc2 {
 public:
     bool VerifyArchiveCRC = true;

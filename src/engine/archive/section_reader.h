@@ -10,6 +10,7 @@
 namespace vexo {
 
 // Hands out the content of one stretch of a stream, stored or zlib-compressed, and never reads beyond that stretch.
+// TZLBArc2 makes one on its own stack for each stretch it reads; the stream stays the caller's and must outlive it.
 class TSectionReader {
 public:
     // The stretch is `size` bytes from the stream's position.

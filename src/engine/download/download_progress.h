@@ -4,6 +4,7 @@
 
 namespace vexo {
 
+// How far a download has come, as its progress events tell it.
 struct TDownloadProgress {
     std::int64_t Received = 0; // bytes in the file, those of earlier attempts included
     double PercentDone = 0;

@@ -63,8 +63,9 @@ struct TDownloadSettings {
 // Downloads a file in parts, resuming what an earlier run left, and checks it. A failure leads to re-downloads and at
 // last to one attempt through the system's proxy; each Start ends in one OnResult, unless it is stopped.
 //
-// It belongs to the thread that made it, whose message loop drives it. An OnResult handler may call Start, an
-// OnProgress handler may not, and neither may destroy the downloader.
+// Its user owns it, and it owns each attempt's segmented downloader and the open target file. It belongs to the thread
+// that made it, whose message loop drives it. An OnResult handler may call Start, an OnProgress handler may not, and
+// neither may destroy the downloader.
 class TDownloader : TPinned {
 public:
     TDownloader();

@@ -45,8 +45,9 @@ struct TMultipartSettings {
 // One attempt to fetch a file into a stream. A probe learns its size and address; then each part fetches one range and
 // writes it at its own offset, and is restarted whenever it fails, until no data has come for the time-out.
 //
-// It belongs to the thread that made it, whose message loop drives it. It must not be destroyed inside its own events,
-// and only the handlers of OnRequestDone, OnTimeOut and OnShowStats may call into it.
+// TDownloader owns one for each attempt; it owns its HTTP clients, but not the stream. It belongs to the thread that
+// made it, whose message loop drives it. It must not be destroyed inside its own events, and only the handlers of
+// OnRequestDone, OnTimeOut and OnShowStats may call into it.
 class TMultipartHttpDownloader : TPinned {
 public:
     TMultipartHttpDownloader();

@@ -10,6 +10,7 @@
 namespace vexo {
 
 // Lines that are found by name in constant time, without regard to case. Of two equal names the first is found.
+// TIniText owns one for its section names and one for each section's lines; for one thread.
 class TIniHashedStringList {
 public:
     // Gives a line's name, if it has one.

@@ -18,6 +18,8 @@ public:
 
 // JSON that came from outside, for reading. Asking for what is not there, or is of another type, gives an empty answer;
 // only the functions named "Require..." throw EJsonError.
+//
+// A value that owns its elements and members. Once parsed it never changes, so any number of threads may read it.
 class TJsonValue {
 public:
     // Nothing for a malformed text, or one that is nested deeper than any of our formats.

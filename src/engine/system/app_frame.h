@@ -62,6 +62,8 @@ enum class TFolder {
 
 // The program's three folders, and the well-known folders by kind. Only AppPath and TFolder::Temp end in a backslash; a
 // folder that cannot be found is empty.
+//
+// A plain value that any thread may make and read; the static functions ask Windows anew at every call.
 class TAppFrame {
 public:
     TAppFrame();

@@ -11,6 +11,9 @@ namespace vexo {
 // An open file or folder in a place where other users may be at work. Children are opened through their parent's handle
 // and a link is opened as itself, so nothing that anybody swaps meanwhile can lead somewhere else. Nobody can rename or
 // delete an entry while it is open.
+//
+// Whoever opens one owns it, as TProtectedFolder owns the folders that it holds; it can be moved but not copied. Any
+// thread may use it.
 class TFolderEntry {
 public:
     // Follows links: for a folder whose place Windows vouches for. Throws EOSError.
