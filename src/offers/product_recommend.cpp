@@ -85,7 +85,9 @@ const TOfferStyles& TProductRecommend::Styles() const {
 }
 
 const std::wstring& TProductRecommend::LabelOf(const TBaseJSONData& texts) const {
-    return IsCodeInList(FContext.ProductCode, L"Vexo;KVR;WPJ;XRG;YLQ;GQZ") ? texts.BrandLabel : texts.Label;
+    // Not IsOwnBrand: QJV is one of our own brands, yet its installer shows the plain label.
+    constexpr std::wstring_view kBrandLabelProducts = L"Vexo;KVR;WPJ;XRG;YLQ;GQZ";
+    return IsCodeInList(FContext.ProductCode, kBrandLabelProducts) ? texts.BrandLabel : texts.Label;
 }
 
 bool TProductRecommend::HasWelcome() const {
