@@ -61,6 +61,7 @@ void TProductRecommend::Adopt(std::shared_ptr<TOfferPackage> package) {
     if (!package)
         return;
     FPackage = std::move(package);
+    // A copy, for SetLanguage overwrites the context's language, into which a view would point.
     if (FPackage->Language != FContext.Language)
         SetLanguage(std::wstring(FContext.Language));
 }
