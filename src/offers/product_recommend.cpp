@@ -61,6 +61,7 @@ void TProductRecommend::Adopt(std::shared_ptr<TOfferPackage> package) {
     if (!package)
         return;
     FPackage = std::move(package);
+    // A copy, for SetLanguage overwrites the context's language, into which a view would point.
     if (FPackage->Language != FContext.Language)
         SetLanguage(std::wstring(FContext.Language));
 }
@@ -85,7 +86,9 @@ const TOfferStyles& TProductRecommend::Styles() const {
 }
 
 const std::wstring& TProductRecommend::LabelOf(const TBaseJSONData& texts) const {
-    return IsCodeInList(FContext.ProductCode, L"Vexo;KVR;WPJ;XRG;YLQ;GQZ") ? texts.BrandLabel : texts.Label;
+    // Not IsOwnBrand: QJV is one of our own brands, yet its installer shows the plain label.
+    constexpr std::wstring_view kBrandLabelProducts = L"Vexo;KVR;WPJ;XRG;YLQ;GQZ";
+    return IsCodeInList(FContext.ProductCode, kBrandLabelProducts) ? texts.BrandLabel : texts.Label;
 }
 
 bool TProductRecommend::HasWelcome() const {

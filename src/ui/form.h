@@ -66,7 +66,6 @@ public:
     bool IsChangingVisibility() const { return FChangingVisibility; }
     // Disables the other windows and returns when the form has closed or the program is asked to quit.
     TModalResult ShowModal();
-    bool IsModal() const { return FModal; }
     // Anything but mrNone closes a modal form.
     void SetModalResult(TModalResult result) { FModalResult = result; }
     // Asks OnCloseQuery, then OnClose.

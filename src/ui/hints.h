@@ -11,6 +11,7 @@ namespace vexo {
 class TControl;
 class THintWindow;
 
+// When hints come and go, and how wide they may be. It is read afresh for every hint.
 struct THintPolicy {
     std::chrono::milliseconds HintPause{500};
     // From one hint to the next.
@@ -23,7 +24,8 @@ struct THintPolicy {
     bool RearmOutsideCursorRect = true;
 };
 
-// Shows the hint of the control under the mouse after a pause. The application has the one instance.
+// Shows the hint of the control under the mouse after a pause. The application owns the one instance, on the main
+// thread.
 class THints {
 public:
     THints();

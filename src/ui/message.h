@@ -7,6 +7,8 @@
 
 namespace vexo {
 
+// A window message on its way through a control's WndProc, with the answer for Windows in Result. It lives for one
+// dispatch, on the thread of the window.
 struct TMessage {
     UINT Msg = 0;
     WPARAM WParam = 0;

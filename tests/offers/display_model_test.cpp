@@ -15,7 +15,8 @@ namespace {
 TInstallJSONHelper ModelOfThreeLanguages() {
     TInstallJSONHelper model;
     EXPECT_TRUE(model.ParseShowContent(EncodeOfferJson(Format(LR"({'key_word': 'PLQ',
-        'location_welcome': {'German': [{'field_code': 'legal_ex', 'text': '<a href=u>'}], 'English': 5},
+        'location_welcome': {'German': [{'field_code': 'legal_ex', 'text': '<a href=u>'},
+            {'field_code': 'label', 'text': 'Angebot'}, {'field_code': 'label_vexo', 'text': 'Von Vexo'}], 'English': 5},
         'location_after_welcome': {
             'English': [%s, {'field_code': 'checkbox_no', 'text': 'No'}, {'field_code': 'title', 'text': 'Title'},
                 {'field_code': 'subtitle', 'text': 'Sub'}, {'field_code': 'legal', 'text': '<a href=u>EULA</a>'},
@@ -42,8 +43,10 @@ TEST(DisplayModel, FillsGapsFromEnglish) {
     EXPECT_EQ(server.Requests().size(), 2U);
     EXPECT_EQ(model.FindSingleLan(L"PLQ", L"French")->Image->Width(), 2);
 
-    EXPECT_EQ(model.FindWelcomeLan(L"PLQ", L"German")->LegalEx, L"<a href=u>");
-    EXPECT_FALSE(model.FindWelcomeLan(L"PLQ", L"German")->IsValid());
+    const TWelcomeLan* welcome = model.FindWelcomeLan(L"PLQ", L"German");
+    EXPECT_EQ((TTexts{welcome->LegalEx, welcome->Label, welcome->BrandLabel}),
+              (TTexts{L"<a href=u>", L"Angebot", L"Von Vexo"}));
+    EXPECT_FALSE(welcome->IsValid());
     EXPECT_FALSE(model.FindWelcomeLan(L"PLQ", L"English"));
     EXPECT_FALSE(model.FindComboLan(L"PLQ", L"German"));
 }

@@ -141,6 +141,18 @@ TEST_F(OfferEngine, MakesNoOffersFromADamagedPackage) {
     }
 }
 
+TEST(OfferLabels, AreTheBrandsOwnForAllButOneOfOurProducts) {
+    TBaseJSONData texts;
+    texts.Label = L"Optional offer";
+    texts.BrandLabel = L"Optional offer from Vexo";
+    const std::pair<const wchar_t*, const std::wstring&> cases[] = {
+        {L"KVR", texts.BrandLabel}, {L"gqz", texts.BrandLabel}, {L"QJV", texts.Label}, {L"ZQV", texts.Label}};
+    for (const auto& [product, expected] : cases) {
+        const TProductRecommend engine(product, L"English", L"4.2", LoadSettings(), MakeScratchFolder());
+        EXPECT_EQ(engine.LabelOf(texts), expected) << product;
+    }
+}
+
 TEST_F(OfferEngine, ChecksTheChecksumAndPostsDirectlyForAnotherBrand) {
     EXPECT_EQ(IniTextMD5(TIniText(L"[Main]\nMD5=0\n[A]\nx=1")), L"61946ded8a68c4ad20cdc020191aebe1");
     const std::wstring package = Package(L"W_order=A");

@@ -19,7 +19,7 @@ const TPropertyTable& TComboBox::Properties() const {
     using T = TComboBox;
     // clang-format off
     static const TPropertyTable table = TProperties<T>(L"TComboBox", TListControl::Properties())
-        .Add(L"DropDownCount", &T::FDropDownCount).Default(8)
+        .Add(L"DropDownCount", &T::DropDownCount, &T::SetDropDownCount).Default(8)
         .Add(L"Style", &T::Style, &T::SetStyle)
         .Add(L"Text", &T::Text, &T::SetText).NotStored()
         .Add(L"TextHint", &T::TextHint, &T::SetTextHint)

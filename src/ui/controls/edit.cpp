@@ -101,20 +101,6 @@ void TEdit::DoSetTextHint(const std::wstring& hint) {
     Perform(EM_SETCUEBANNER, FALSE, ToLParam(hint.c_str()));
 }
 
-int TEdit::SelStart() const {
-    int start = 0;
-    if (HandleAllocated())
-        SendMessageW(WindowHandle(), EM_GETSEL, ToWParam(&start), 0);
-    return start;
-}
-
-int TEdit::SelLength() const {
-    int end = 0;
-    if (HandleAllocated())
-        SendMessageW(WindowHandle(), EM_GETSEL, 0, ToLParam(&end));
-    return end - SelStart();
-}
-
 void TEdit::SetSelection(int start, int length) {
     SendMessageW(Handle(), EM_SETSEL, start, start + length);
 }

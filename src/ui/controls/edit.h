@@ -42,8 +42,6 @@ public:
     const std::wstring& TextHint() const { return FTextHint; }
     void SetTextHint(std::wstring_view hint);
 
-    int SelStart() const;
-    int SelLength() const;
     void SetSelection(int start, int length);
     void SelectAll();
     virtual void Clear() { SetText({}); }

@@ -21,7 +21,7 @@ const TPropertyTable& TPanel::Properties() const {
         .Redeclare(L"ParentColor").Default(false)
         .Add(L"BevelOuter", &T::BevelOuter, &T::SetBevelOuter).Default(TBevelCut::bvRaised)
         .Add(L"Caption", &T::Caption, &T::SetCaption)
-        .Add(L"FullRepaint", &T::FFullRepaint).Default(true);
+        .Add(L"FullRepaint", &T::FullRepaint, &T::SetFullRepaint).Default(true);
     // clang-format on
     return table;
 }

@@ -50,7 +50,6 @@ public:
     int Size() const;
     void SetSize(int value);
     int PixelsPerInch() const { return FPixelsPerInch; }
-    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
 
     // Good until the font changes.
     HFONT Handle() const;
