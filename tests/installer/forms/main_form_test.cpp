@@ -83,6 +83,20 @@ TEST_F(MainForm, ALanguageChangeSpeaksInTheNewWordsAndCentresThem) {
     TScreenshot(Control<TControl>(L"PageNoteInstall")).Save(L"main_form_german");
 }
 
+TEST_F(MainForm, AButtonTooNarrowForItsCaptionShowsItAsAHint) {
+    Open();
+    auto& install = Control<TRdImageButton>(L"lbl_AgreenInstall");
+    install.SetWidth(install.Font().TextWidth(L"Jetzt installieren") - 1);
+    Choose(L"German");
+    EXPECT_TRUE(install.ShowHint());
+    EXPECT_EQ(install.Hint(), L"Jetzt installieren");
+    EXPECT_FALSE(Control<TRdImageButton>(L"btnOptionInstall").ShowHint());
+
+    Choose(L"English");
+    EXPECT_FALSE(install.ShowHint());
+    EXPECT_EQ(install.Hint(), L"");
+}
+
 TEST_F(MainForm, TheMainPageMakesRoomForWelcomeOffersOnlyWhenThereAreSome) {
     Open();
     EXPECT_EQ(
