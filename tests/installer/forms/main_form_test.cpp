@@ -1,12 +1,16 @@
 #include "installer/forms/main_form.h"
 
+#include "engine/system/com_apartment.h"
+#include "installer/forms/notice_form.h"
 #include "installer/frames/frame_fixture.h"
 #include "installer/frames/welcome_frame.h"
 #include "installer/language/language_names.h"
 #include "skin/controls/rd_combo_box.h"
+#include "skin/controls/rd_edit.h"
 #include "skin/controls/rd_label.h"
 #include "skin/controls/rd_panel.h"
 #include "support/base_aids.h"
+#include "support/installer_aids.h"
 #include "ui/controls/image.h"
 #include "ui/controls/label.h"
 
@@ -52,6 +56,36 @@ protected:
     TRunContext Run{.Settings = LoadSettings(), .EndProcess = [] { throw std::logic_error("the installer ended"); }};
     TComponentPtr<TfrmKVRDownloader> Window;
 };
+
+TEST_F(MainForm, TheFolderIsCheckedAfterTheFolderDialogEvenWhenItWasCancelled) {
+    const TComApartment com;
+    Open();
+    ClickMouse(Control<TLabel>(L"lbl_Option"));
+    auto& folder = Control<TRdEdit>(L"edtPath");
+    auto& browse = Control<TRdImageButton>(L"btnBroswe");
+    const std::wstring standard = folder.Text();
+    const auto cancel = [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); };
+
+    folder.SetText(L"C:\\Kept\\");
+    auto watch = WhenShown(L"#32770", cancel);
+    ClickMouse(browse);
+    EXPECT_TRUE(Dealt(watch)) << "no folder dialog";
+    EXPECT_EQ(folder.Text(), L"C:\\Kept\\");
+
+    folder.SetText(L"Q:\\Elsewhere\\");
+    watch = WhenShown(L"#32770", cancel);
+    std::wstring warning;
+    const auto answer = WhenShown(L"TForm_Notice", [&](HWND) {
+        const TForm_Notice& notice = ShownNotice();
+        warning = dynamic_cast<TRdLabel&>(*notice.FindComponent(L"lblStatusDes")).Caption();
+        ClickMouse(dynamic_cast<TRdImageButton&>(*notice.FindComponent(L"ButtonOK")));
+    });
+    ClickMouse(browse);
+    EXPECT_TRUE(Dealt(watch)) << "no folder dialog";
+    EXPECT_TRUE(Dealt(answer)) << "no notice";
+    EXPECT_EQ(warning, L"The installation directory you entered is invalid. Please re-enter.");
+    EXPECT_EQ(folder.Text(), standard);
+}
 
 TEST_F(MainForm, TheLicenceLinksLeadToTheSiteOfTheChosenLanguage) {
     Open();

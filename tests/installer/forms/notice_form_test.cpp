@@ -3,11 +3,10 @@
 #include "installer/language/language.h"
 #include "skin/controls/image_button.h"
 #include "skin/controls/rd_label.h"
+#include "support/installer_aids.h"
 #include "support/skin_aids.h"
-#include "ui/application.h"
 
 #include <functional>
-#include <stdexcept>
 
 namespace vexo {
 namespace {
@@ -25,14 +24,6 @@ protected:
             ClickMouse(Control<TRdImageButton>(form, button));
         });
         return ShowNotice(German, notice);
-    }
-
-    static const TForm& ShownNotice() {
-        for (TComponent* component : Application().Components()) {
-            if (const auto* form = dynamic_cast<const TForm_Notice*>(component))
-                return *form;
-        }
-        throw std::logic_error("no notice is shown");
     }
 
     template <typename T>
