@@ -11,6 +11,7 @@
 #include "skin/controls/rd_panel.h"
 #include "support/base_aids.h"
 #include "support/installer_aids.h"
+#include "ui/application.h"
 #include "ui/controls/image.h"
 #include "ui/controls/label.h"
 
@@ -32,7 +33,7 @@ protected:
             Server.Call("publish_offers", "{}");
         Run.TemporaryPath = offers ? MakeScratchFolder() : L"";
         Window.reset();
-        Window = MakeComponent<TfrmKVRDownloader>(nullptr, Run);
+        Window = MakeComponent<TfrmKVRDownloader>(&Application(), Run);
         Window->Show();
         return *Window;
     }
@@ -85,6 +86,29 @@ TEST_F(MainForm, TheFolderIsCheckedAfterTheFolderDialogEvenWhenItWasCancelled) {
     EXPECT_TRUE(Dealt(answer)) << "no notice";
     EXPECT_EQ(warning, L"The installation directory you entered is invalid. Please re-enter.");
     EXPECT_EQ(folder.Text(), standard);
+}
+
+TEST_F(MainForm, ANoticeComesUpOverTheWindowUnlessThatIsMinimised) {
+    Open();
+    const auto centre = [](const TControl& control) {
+        return control.BoundsRect().TopLeft() + TPoint(control.Width() / 2, control.Height() / 2);
+    };
+    const auto show = [&] {
+        TPoint shown;
+        const auto watch = WhenShown(L"TForm_Notice", [&](HWND) {
+            const TForm_Notice& notice = ShownNotice();
+            shown = centre(notice);
+            ClickMouse(dynamic_cast<TControl&>(*notice.FindComponent(L"ButtonOK")));
+        });
+        ShowNotice(TLanguage(L"KVR"), {.Text = L"Look"});
+        EXPECT_TRUE(Dealt(watch));
+        return shown;
+    };
+
+    Window->SetBounds(30, 40, Window->Width(), Window->Height());
+    EXPECT_EQ(show(), centre(*Window));
+    ShowWindow(Window->Handle(), SW_MINIMIZE);
+    EXPECT_NE(show(), centre(*Window));
 }
 
 TEST_F(MainForm, TheLicenceLinksLeadToTheSiteOfTheChosenLanguage) {
