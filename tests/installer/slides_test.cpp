@@ -22,6 +22,19 @@ TEST(SlideMove, DropsAPixelAFrameAndFadesInOnTheWay) {
 
 using Slides = TSkinTest;
 
+TEST_F(Slides, ASlideThatNeitherFadesNorMovesStillHandsOver) {
+    auto& animator = Form.Create<TRdAnimator>();
+    animator.SetDrawBox(&Add<TPaintBox>({0, 0, 200, 100}));
+    animator.Layers().Add();
+    bool finished = false;
+    AnimatorThread thread(animator, {{.ShowOpaque = true}}, [&] { finished = true; });
+
+    thread.Play();
+    EXPECT_TRUE(WaitFor([&] { return animator.Visible(); }));
+    EXPECT_TRUE(WaitFor([&] { return finished; }));
+    EXPECT_FALSE(animator.Visible());
+}
+
 TEST_F(Slides, ADotChoosesItsSlideAndTheLastHandsOverToTheFirst) {
     auto& box = Add<TPaintBox>({0, 20, 400, 300});
     std::vector<TRdAnimator*> animators;

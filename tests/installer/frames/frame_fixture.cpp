@@ -40,9 +40,11 @@ std::wstring TFrameTest::CaughtAddress(const std::wstring& scheme) {
 }
 
 void TFrameTest::ClickLink(TRdHtmLabel& label, int index) {
-    for (TPoint point(0, label.Height() / 2); point.x < label.Width(); point.x += 8) {
-        if (const auto anchor = label.GetAnchorAt(point); anchor && anchor->Index == index)
-            return ClickMouse(label, point);
+    for (TPoint point(0, 4); point.y < label.Height(); point.y += 8) {
+        for (point.x = 0; point.x < label.Width(); point.x += 8) {
+            if (const auto anchor = label.GetAnchorAt(point); anchor && anchor->Index == index)
+                return ClickMouse(label, point);
+        }
     }
     ADD_FAILURE() << "The label shows no link " << index;
 }
