@@ -40,8 +40,8 @@ def activate_window(title):
 
 
 def close_window(title):
-    activate_window(title)
-    xdotool("key", "alt+F4")
+    """As Alt+F4 would, but sent to the window itself: a key can go astray while the focus is still moving."""
+    wait_until(lambda: ask_probe(f"close {title}") == ["asked"], f'the window "{title}"')
 
 
 def capture(box, target):

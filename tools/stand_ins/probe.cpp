@@ -5,6 +5,7 @@
 //   hold FILE     keeps the file open so that nobody else can read it
 //   release       closes that file
 //   post CLASS N  posts message N to the first visible top-level window whose class begins with CLASS
+//   close TITLE   asks the first visible top-level window of that title to close, as Alt+F4 does, and says "asked"
 
 #include "base/win32.h"
 
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 
 namespace vexo {
 namespace {
@@ -65,29 +67,50 @@ TKernelHandle Hold(const std::wstring& fileName) {
     return file;
 }
 
-struct TPost {
-    std::wstring Kind;
-    UINT Message = 0;
-    bool Posted = false;
+struct TWindowSearch {
+    const std::function<bool(HWND)>& Test;
+    HWND Found = nullptr;
 };
 
-BOOL CALLBACK PostToWindow(HWND window, LPARAM request) {
-    auto& post = *reinterpret_cast<TPost*>(request);
-    TLine kind{};
-    if (!IsWindowVisible(window) || !GetClassNameW(window, kind.data(), kind.size()) ||
-        !std::wstring_view(kind.data()).starts_with(post.Kind))
-        return TRUE;
-    post.Posted = PostMessageW(window, post.Message, 0, 0);
-    return FALSE;
+BOOL CALLBACK TestWindow(HWND window, LPARAM search) {
+    auto& [test, found] = *reinterpret_cast<TWindowSearch*>(search);
+    if (IsWindowVisible(window) && test(window))
+        found = window;
+    return found ? FALSE : TRUE;
+}
+
+// The first visible top-level window that passes the test.
+HWND FindShownWindow(const std::function<bool(HWND)>& test) {
+    TWindowSearch search{test};
+    EnumWindows(TestWindow, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+void PostTo(HWND window, UINT message) {
+    if (!window || !PostMessageW(window, message, 0, 0))
+        throw Exception(L"Cannot post the message");
 }
 
 void Post(std::wstring_view argument) {
     const std::size_t blank = argument.rfind(L' ');
-    TPost post{.Kind = std::wstring(argument.substr(0, blank))};
-    post.Message = static_cast<UINT>(ParseInt(argument.substr(blank + 1)).value_or(0));
-    EnumWindows(PostToWindow, reinterpret_cast<LPARAM>(&post));
-    if (!post.Posted)
-        throw Exception(L"Cannot post the message");
+    const std::wstring_view kind = argument.substr(0, blank);
+    PostTo(FindShownWindow([&](HWND window) {
+               TLine name{};
+               return GetClassNameW(window, name.data(), name.size()) &&
+                      std::wstring_view(name.data()).starts_with(kind);
+           }),
+           static_cast<UINT>(ParseInt(argument.substr(blank + 1)).value_or(0)));
+}
+
+// What Alt+F4 and the taskbar's Close ask of a window, without depending on where the keyboard's focus is yet.
+void Close(std::wstring_view title) {
+    const HWND window = FindShownWindow([&](HWND window) {
+        TLine text{};
+        GetWindowTextW(window, text.data(), text.size());
+        return std::wstring_view(text.data()) == title;
+    });
+    if (window && PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0))
+        Print(L"asked");
 }
 
 void AnswerQuestions() {
@@ -106,6 +129,8 @@ void AnswerQuestions() {
             held = {};
         else if (question.starts_with(L"post "))
             Post(argument);
+        else if (question.starts_with(L"close "))
+            Close(argument);
         Print(L"");
         std::fflush(stdout);
     }
