@@ -58,6 +58,10 @@ protected:
 
 TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
     TBitmap source({20, 20}, TPixelFormat::pf24bit);
+    TBitmap small({5, 5}, TPixelFormat::pf24bit);
+    small.Canvas().Brush().SetColor(clWhite);
+    small.Canvas().FillRect({0, 0, 5, 5});
+    const HDC smallDC = small.Canvas().Handle();
     const TGdiHandle<HBRUSH> hatch(CreateHatchBrush(HS_CROSS, clRed));
     const TPoint corners[] = {{10, 10}, {29, 12}, {12, 29}};
     const std::function<void(TCanvas&)> drawings[] = {
@@ -74,6 +78,11 @@ TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
         },
         [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, source.Canvas().Handle(), 0, 0, SRCCOPY); },
         [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, BLACKNESS); },
+        // Where the source ends, GDI leaves the rest of the area alone.
+        [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, -2, 1, SRCCOPY); },
+        [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, 1, 0, SRCINVERT); },
+        [&](TCanvas& c) { StretchBlt(c.Handle(), 10, 10, 20, 20, smallDC, 0, 0, 10, 10, SRCCOPY); },
+        [&](TCanvas& c) { StretchBlt(c.Handle(), 10, 10, 20, 20, smallDC, -5, 0, 10, 10, 0); },
         [](TCanvas& c) { FillRect(c.Handle(), &kBox, reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1)); },
         [&](TCanvas& c) {
             SetBkMode(c.Handle(), TRANSPARENT);
