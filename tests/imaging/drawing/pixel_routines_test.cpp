@@ -58,6 +58,8 @@ TEST(FastDraw, CopiesOrSpreadsWhatLiesInsideThePictureAndTheClip) {
     EXPECT_FALSE(FastDrawPicture(canvas.Handle(), *picture, {0, 0, 20, 20}, {0, 0, 10, 10}));
 
     const auto deep = PictureOf(1, 1);
+    EXPECT_FALSE(FastDrawPicture(deep->Canvas().Handle(), *picture, {0, 0, 1, 1}, {3, 4, 4, 5}, clBlack));
+    EXPECT_EQ(deep->GetPixel(0, 0), 0U);
     FastDrawPicture(deep->Canvas().Handle(), *picture, {0, 0, 1, 1}, {3, 4, 4, 5});
     EXPECT_EQ(deep->GetPixel(0, 0), 0xFF000000 | CoordinateColor(3, 4));
 }
