@@ -62,6 +62,14 @@ void ConvertPixelsTo32(const TPixelBuffer& source, TPixelBuffer& target, const T
     }
 }
 
+bool HasAnyAlpha(const TPixelBuffer& pixels, TSize size) {
+    for (int y = 0; y < size.cy; ++y) {
+        if (std::ranges::any_of(pixels.Row32(y).first(size.cx), &TBgra::Alpha))
+            return true;
+    }
+    return false;
+}
+
 void SplitPixels32(const TPixelBuffer& source, TPixelBuffer& target, const TCopyRect& block) {
     const std::optional<TCopyRect> part = Clip(source, target, block);
     for (int y = 0; part && y < part->Source.Height(); ++y) {

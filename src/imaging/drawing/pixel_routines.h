@@ -35,6 +35,9 @@ struct TPixelConversion {
 void ConvertPixelsTo32(const TPixelBuffer& source, TPixelBuffer& target, const TCopyRect& block,
                        const TPixelConversion& conversion = {});
 
+// Whether any 32-bit pixel of the part of this size in the top left corner has an alpha other than 0.
+bool HasAnyAlpha(const TPixelBuffer& pixels, TSize size);
+
 // From 32 bits into whichever the target has of 24-bit rows and an alpha plane; a target of no bits a pixel is an
 // alpha plane alone.
 void SplitPixels32(const TPixelBuffer& source, TPixelBuffer& target, const TCopyRect& block);

@@ -2,6 +2,7 @@
 
 #include "imaging/drawing/alpha_repair.h"
 #include "imaging/drawing/dc_registry.h"
+#include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/scratch_images.h"
 #include "ui/graphics/device_context.h"
@@ -55,14 +56,6 @@ void RepairAfterBlit(HDC dc, const TRect& target, HDC source, const TRect& from,
     const bool alphaIsZero = operation == SRCCOPY && GetDeviceCaps(source, BITSPIXEL) != 32;
     if (!area.IsEmpty())
         RepairDCAlpha(dc, area, alphaIsZero ? TAlphaRepair::Invert : TAlphaRepair::ForceOpaque);
-}
-
-bool HasAlpha(TPngImage& picture, TSize size) {
-    for (int y = 0; y < size.cy; ++y) {
-        if (std::ranges::any_of(picture.Scanline32(y).first(size.cx), &TBgra::Alpha))
-            return true;
-    }
-    return false;
 }
 
 // Where the picture over black and the one over white below it agree, the image has covered its background.
@@ -134,7 +127,7 @@ BOOL WINAPI Rd_ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y
 
     if (!drawOver(0, BLACKNESS))
         return FALSE;
-    if (!HasAlpha(*picture, size) && drawOver(imageHeight, WHITENESS))
+    if (!HasAnyAlpha(picture->Pixels(), size) && drawOver(imageHeight, WHITENESS))
         DeriveAlpha(*picture, size);
     picture->DrawToDC(dc, {{x, y}, size}, TRect(size));
     return TRUE;
