@@ -78,6 +78,8 @@ TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
         },
         [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, source.Canvas().Handle(), 0, 0, SRCCOPY); },
         [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, BLACKNESS); },
+        [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, WHITENESS); },
+        [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, DSTINVERT); },
         // Where the source ends, GDI leaves the rest of the area alone.
         [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, -2, 1, SRCCOPY); },
         [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, 1, 0, SRCINVERT); },
@@ -145,6 +147,12 @@ TEST_F(AlphaDrawing, FillsGoByTheBrush) {
     Canvas().Brush().SetStyle(TBrushStyle::bsClear);
     Canvas().FillRect(kBox);
     EXPECT_EQ(Count(0), 400);
+
+    Reset(0);
+    Canvas().Brush().SetColor(kHalfRed);
+    Canvas().FrameRect(kBox);
+    EXPECT_EQ(Count(0x80000080), 76);
+    EXPECT_EQ(At(11, 11), 0U);
 }
 
 TEST_F(AlphaDrawing, OtherDCsAreLeftToGdiExceptForClNone) {
