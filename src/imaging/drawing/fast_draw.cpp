@@ -1,6 +1,7 @@
 #include "imaging/drawing/fast_draw.h"
 
 #include "imaging/drawing/dc_registry.h"
+#include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/dib_surface.h"
 #include "imaging/png/scratch_images.h"
@@ -53,6 +54,11 @@ void BlitDIBBand(HDC dc, const TPngImage& picture, const TBlit& blit) {
 // does not look at the fourth bytes, but StretchBlt copies them onto a 32-bit DIB.
 TPngImagePtr ScratchCopy(const TPngImage& picture, const TRect& source, bool opaque) {
     TPngImagePtr copy = NewScratchImage(source.Size());
+    if (picture.BitsPerPixel() == 24) {
+        // Opaque, as a picture drawn here has no alpha plane.
+        ConvertPixelsTo32(picture.Pixels(), copy->OwnPixels(), {source});
+        return copy;
+    }
     BlitDIBBand(copy->Canvas().Handle(), picture, {TRect(source.Size()), source});
     GdiFlush();
     for (int y = 0; opaque && y < source.Height(); ++y) {
