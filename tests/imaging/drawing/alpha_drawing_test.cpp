@@ -3,6 +3,7 @@
 #include "../png/png_aids.h"
 #include "support/ui_aids.h"
 
+#include "imaging/drawing/dc_registry.h"
 #include "imaging/startup.h"
 #include "ui/graphics/bitmap.h"
 #include "ui/graphics/icon.h"
@@ -55,6 +56,33 @@ protected:
     TImagingStartup Imaging;
     TPngImagePtr Picture;
 };
+
+TEST_F(AlphaDrawing, OnlyThePicturesOwnDCsKeepAlpha) {
+    const auto device = PictureOf(1, 1);
+    device->SetAlphaMode(TAlphaMode::Device);
+    TBitmap deep({1, 1}, TPixelFormat::pf32bit);
+    TBitmap plain({1, 1}, TPixelFormat::pf24bit);
+    const TWindowDC screen;
+    const struct {
+        HDC DC;
+        const TPngImage* Owner;
+        bool KeepsAlpha;
+        bool IsDIB32;
+    } cases[] = {
+        {DC(), Picture.get(), true, true},
+        {device->Canvas().Handle(), device.get(), false, true},
+        {deep.Canvas().Handle(), nullptr, false, true},
+        {plain.Canvas().Handle(), nullptr, false, false},
+        {screen.Handle(), nullptr, false, false},
+        {nullptr, nullptr, false, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(&entry - cases);
+        EXPECT_EQ(FindPngOfDC(entry.DC), entry.Owner);
+        EXPECT_EQ(IsPngAlphaDC(entry.DC), entry.KeepsAlpha);
+        EXPECT_EQ(IsDIB32DC(entry.DC), entry.IsDIB32);
+    }
+}
 
 TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
     TBitmap source({20, 20}, TPixelFormat::pf24bit);
