@@ -1,6 +1,7 @@
 #include "imaging/drawing/fast_draw.h"
 
 #include "imaging/drawing/dc_registry.h"
+#include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/dib_surface.h"
 #include "imaging/png/scratch_images.h"
@@ -49,13 +50,20 @@ void BlitDIBBand(HDC dc, const TPngImage& picture, const TBlit& blit) {
     SetStretchBltMode(dc, oldMode);
 }
 
-TPngImagePtr CopyWithAlpha(const TPngImage& picture, const TRect& source, std::uint8_t alpha) {
+// The part of the picture in the top left corner of a scratch picture, for GDI to stretch or to key. TransparentBlt
+// does not look at the fourth bytes, but StretchBlt copies them onto a 32-bit DIB.
+TPngImagePtr ScratchCopy(const TPngImage& picture, const TRect& source, bool opaque) {
     TPngImagePtr copy = NewScratchImage(source.Size());
+    if (picture.BitsPerPixel() == 24) {
+        // Opaque, as a picture drawn here has no alpha plane.
+        ConvertPixelsTo32(picture.Pixels(), copy->OwnPixels(), {source});
+        return copy;
+    }
     BlitDIBBand(copy->Canvas().Handle(), picture, {TRect(source.Size()), source});
     GdiFlush();
-    for (int y = 0; y < source.Height(); ++y) {
+    for (int y = 0; opaque && y < source.Height(); ++y) {
         for (TBgra& pixel : copy->Scanline32(y).first(source.Width()))
-            pixel.Alpha = alpha;
+            pixel.Alpha = kOpaque;
     }
     return copy;
 }
@@ -67,7 +75,7 @@ bool FastDrawPicture(HDC dc, const TPngImage& picture, const TRect& target, cons
     const TBlit whole{target.Normalized(), source.Normalized()};
     const auto isSimple = [](int from, int to) { return from == to || from <= 1; };
     if (!isSimple(whole.Source.Width(), whole.Target.Width()) ||
-        !isSimple(whole.Source.Height(), whole.Target.Height()))
+        !isSimple(whole.Source.Height(), whole.Target.Height()) || (colorKey && IsDIB32DC(dc)))
         return false;
 
     const TBlit blit = Clipped(whole, picture.Size(), ClipBox(dc).value_or(TRect()));
@@ -77,11 +85,11 @@ bool FastDrawPicture(HDC dc, const TPngImage& picture, const TRect& target, cons
         return true;
 
     if (colorKey) {
-        const TPngImagePtr copy = CopyWithAlpha(picture, blit.Source, 0);
+        const TPngImagePtr copy = ScratchCopy(picture, blit.Source, false);
         GdiTransparentBlt(dc, to.left, to.top, to.Width(), to.Height(), copy->Canvas().Handle(), 0, 0, from.cx, from.cy,
                           RgbOf(*colorKey));
     } else if (IsDIB32DC(dc)) {
-        const TPngImagePtr copy = CopyWithAlpha(picture, blit.Source, kOpaque);
+        const TPngImagePtr copy = ScratchCopy(picture, blit.Source, true);
         RealGdi().StretchBlt(dc, to.left, to.top, to.Width(), to.Height(), copy->Canvas().Handle(), 0, 0, from.cx,
                              from.cy, SRCCOPY);
     } else {

@@ -13,12 +13,15 @@ void ReadRow(const TPixelBuffer& source, int left, int y, std::span<TBgra> row) 
         const std::span<const TBgra> pixels = source.Row32(y).subspan(left, row.size());
         if (pixels.data() != row.data())
             std::ranges::copy(pixels, row.begin());
-    } else {
+    } else if (source.BitsPerPixel() == 24) {
         const std::uint8_t* bytes = source.Row(y).subspan(left * kBytesPer24, row.size() * kBytesPer24).data();
         for (TBgra& pixel : row) {
             pixel = {bytes[0], bytes[1], bytes[2], kOpaque};
             bytes += kBytesPer24;
         }
+    } else {
+        for (TBgra& pixel : row)
+            pixel.Alpha = kOpaque;
     }
     if (source.HasAlphaPlane())
         std::ranges::transform(row, source.AlphaRow(y).subspan(left), row.begin(), WithAlpha);
@@ -57,6 +60,14 @@ void ConvertPixelsTo32(const TPixelBuffer& source, TPixelBuffer& target, const T
                 pixel = Converted(pixel, conversion);
         }
     }
+}
+
+bool HasAnyAlpha(const TPixelBuffer& pixels, TSize size) {
+    for (int y = 0; y < size.cy; ++y) {
+        if (std::ranges::any_of(pixels.Row32(y).first(size.cx), &TBgra::Alpha))
+            return true;
+    }
+    return false;
 }
 
 void SplitPixels32(const TPixelBuffer& source, TPixelBuffer& target, const TCopyRect& block) {

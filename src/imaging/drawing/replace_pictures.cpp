@@ -2,29 +2,60 @@
 
 #include "imaging/drawing/alpha_repair.h"
 #include "imaging/drawing/dc_registry.h"
+#include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/scratch_images.h"
+#include "ui/graphics/device_context.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace vexo {
 namespace {
 
-// A 32-bit source brings its own alpha, and WHITENESS sets all of it.
-void RepairAfterBlit(HDC dc, const TRect& area, HDC source, DWORD operation) {
-    if (operation == WHITENESS || IsDIB32DC(source))
-        return;
-    // What a 32-bit screen has in its fourth bytes is anyone's guess.
-    const bool alphaIsZero = operation == SRCCOPY && GetDeviceCaps(source, BITSPIXEL) != 32;
-    RepairDCAlpha(dc, area.Normalized(), alphaIsZero ? TAlphaRepair::Invert : TAlphaRepair::ForceOpaque);
+// Whether the raster operation reads the source at all: ternary operations that do are those whose result changes
+// with the source bit.
+constexpr bool UsesSource(DWORD operation) {
+    return (((operation >> 2) ^ operation) & 0x330000) != 0;
 }
 
-bool HasAlpha(TPngImage& picture, TSize size) {
-    for (int y = 0; y < size.cy; ++y) {
-        if (std::ranges::any_of(picture.Scanline32(y).first(size.cx), &TBgra::Alpha))
-            return true;
-    }
-    return false;
+// Of a target span of `size` pixels, filled from `sourceSize` pixels from `from` on, the part that the pixels 0 to
+// `limit` of a bitmap fill. GDI draws nothing from beyond the bitmap's edges, and the pixels there keep what they had.
+std::pair<int, int> ReachedSpan(int size, int from, int sourceSize, int limit) {
+    const auto at = [&](int source) {
+        const double part = std::clamp(static_cast<double>(source - from) / sourceSize, 0.0, 1.0);
+        return static_cast<int>(std::lround(part * size));
+    };
+    return {at(0), at(limit)};
+}
+
+// What a blit from a memory DC reaches of the target, in the target's logical units. Under Wine a mirrored blit
+// reaches other pixels than it would on Windows, so it is taken to reach them all.
+TRect ReachedArea(const TRect& target, HDC source, const TRect& from) {
+    const auto bitmap = GetObjectType(source) == OBJ_MEMDC
+                            ? DescribeObject<BITMAP>(GetCurrentObject(source, OBJ_BITMAP))
+                            : std::nullopt;
+    std::array<POINT, 2> corners{from.TopLeft(), from.BottomRight()};
+    LPtoDP(source, corners.data(), 2);
+    const TRect device(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    if (!bitmap || target.IsEmpty() || device.IsEmpty())
+        return target.Normalized();
+    const auto [left, right] = ReachedSpan(target.Width(), device.left, device.Width(), bitmap->bmWidth);
+    const auto [top, bottom] = ReachedSpan(target.Height(), device.top, device.Height(), bitmap->bmHeight);
+    return TRect(left, top, right, bottom).Moved(target.TopLeft());
+}
+
+// A 32-bit source brings its own alpha, and WHITENESS sets all of it. Both rectangles may run backwards.
+void RepairAfterBlit(HDC dc, const TRect& target, HDC source, const TRect& from, DWORD operation) {
+    if (operation == WHITENESS || IsDIB32DC(source))
+        return;
+    const TRect area = UsesSource(operation) ? ReachedArea(target, source, from) : target.Normalized();
+    // What a 32-bit screen has in its fourth bytes is anyone's guess.
+    const bool alphaIsZero = operation == SRCCOPY && GetDeviceCaps(source, BITSPIXEL) != 32;
+    if (!area.IsEmpty())
+        RepairDCAlpha(dc, area, alphaIsZero ? TAlphaRepair::Invert : TAlphaRepair::ForceOpaque);
 }
 
 // Where the picture over black and the one over white below it agree, the image has covered its background.
@@ -42,7 +73,8 @@ BOOL WINAPI Rd_BitBlt(HDC dc, int x, int y, int width, int height, HDC source, i
                       DWORD operation) {
     const BOOL done = RealGdi().BitBlt(dc, x, y, width, height, source, sourceX, sourceY, operation);
     if (done && IsPngAlphaDC(dc))
-        RepairAfterBlit(dc, TRect::FromBounds(x, y, width, height), source, operation);
+        RepairAfterBlit(dc, TRect::FromBounds(x, y, width, height), source,
+                        TRect::FromBounds(sourceX, sourceY, width, height), operation);
     return done;
 }
 
@@ -53,7 +85,8 @@ BOOL WINAPI Rd_StretchBlt(HDC dc, int x, int y, int width, int height, HDC sourc
     const BOOL done =
         RealGdi().StretchBlt(dc, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, real);
     if (done && (operation == 0 ? IsDIB32DC(dc) : IsPngAlphaDC(dc)))
-        RepairAfterBlit(dc, TRect::FromBounds(x, y, width, height), source, real);
+        RepairAfterBlit(dc, TRect::FromBounds(x, y, width, height), source,
+                        TRect::FromBounds(sourceX, sourceY, sourceWidth, sourceHeight), real);
     return done;
 }
 
@@ -94,7 +127,7 @@ BOOL WINAPI Rd_ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y
 
     if (!drawOver(0, BLACKNESS))
         return FALSE;
-    if (!HasAlpha(*picture, size) && drawOver(imageHeight, WHITENESS))
+    if (!HasAnyAlpha(picture->Pixels(), size) && drawOver(imageHeight, WHITENESS))
         DeriveAlpha(*picture, size);
     picture->DrawToDC(dc, {{x, y}, size}, TRect(size));
     return TRUE;

@@ -3,6 +3,7 @@
 #include "imaging/drawing/alpha_repair.h"
 #include "imaging/drawing/fast_draw.h"
 #include "imaging/drawing/named_colors.h"
+#include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/dib_surface.h"
 #include "imaging/png/png_image.h"
@@ -29,14 +30,6 @@ TPixelFormat BitmapFormatFor(const TPngHeader& header) {
     if (header.BitDepth < 8 || header.ColorType == TPngColorType::Palette)
         return static_cast<TPixelFormat>(header.StoredBitsPerPixel());
     return TPixelFormat::pf24bit;
-}
-
-bool HasAnyAlpha(const TPixelBuffer& pixels, TSize size) {
-    for (int y = 0; y < size.cy; ++y) {
-        if (std::ranges::any_of(pixels.Row32(y).first(size.cx), [](TBgra pixel) { return pixel.Alpha != 0; }))
-            return true;
-    }
-    return false;
 }
 
 // An icon without alpha is transparent where its mask is set.

@@ -1,6 +1,5 @@
 // The choice among the three ways to draw a picture: a plain copy, AlphaBlend, and our own compositor.
 
-#include "imaging/drawing/dc_registry.h"
 #include "imaging/drawing/fast_draw.h"
 #include "imaging/drawing/pixel_routines.h"
 #include "imaging/drawing/real_gdi.h"
@@ -35,7 +34,7 @@ bool TryBlit(HDC dc, const TPngImage& picture, const TDrawJob& job) {
         return FastDrawPicture(dc, picture, job.Target, job.Source);
     // A palette may hold its transparent colour a second time, opaque.
     return picture.AlphaKind() == TAlphaKind::SingleColor && picture.Header().ColorType != TPngColorType::Palette &&
-           !IsDIB32DC(dc) && FastDrawPicture(dc, picture, job.Target, job.Source, picture.TransparentColor());
+           FastDrawPicture(dc, picture, job.Target, job.Source, picture.TransparentColor());
 }
 
 bool SuitsGdi(const TPngImage& picture, const TDrawJob& job) {

@@ -3,6 +3,7 @@
 #include "../png/png_aids.h"
 #include "support/ui_aids.h"
 
+#include "imaging/drawing/dc_registry.h"
 #include "imaging/startup.h"
 #include "ui/graphics/bitmap.h"
 #include "ui/graphics/icon.h"
@@ -56,8 +57,39 @@ protected:
     TPngImagePtr Picture;
 };
 
+TEST_F(AlphaDrawing, OnlyThePicturesOwnDCsKeepAlpha) {
+    const auto device = PictureOf(1, 1);
+    device->SetAlphaMode(TAlphaMode::Device);
+    TBitmap deep({1, 1}, TPixelFormat::pf32bit);
+    TBitmap plain({1, 1}, TPixelFormat::pf24bit);
+    const TWindowDC screen;
+    const struct {
+        HDC DC;
+        const TPngImage* Owner;
+        bool KeepsAlpha;
+        bool IsDIB32;
+    } cases[] = {
+        {DC(), Picture.get(), true, true},
+        {device->Canvas().Handle(), device.get(), false, true},
+        {deep.Canvas().Handle(), nullptr, false, true},
+        {plain.Canvas().Handle(), nullptr, false, false},
+        {screen.Handle(), nullptr, false, false},
+        {nullptr, nullptr, false, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(&entry - cases);
+        EXPECT_EQ(FindPngOfDC(entry.DC), entry.Owner);
+        EXPECT_EQ(IsPngAlphaDC(entry.DC), entry.KeepsAlpha);
+        EXPECT_EQ(IsDIB32DC(entry.DC), entry.IsDIB32);
+    }
+}
+
 TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
     TBitmap source({20, 20}, TPixelFormat::pf24bit);
+    TBitmap small({5, 5}, TPixelFormat::pf24bit);
+    small.Canvas().Brush().SetColor(clWhite);
+    small.Canvas().FillRect({0, 0, 5, 5});
+    const HDC smallDC = small.Canvas().Handle();
     const TGdiHandle<HBRUSH> hatch(CreateHatchBrush(HS_CROSS, clRed));
     const TPoint corners[] = {{10, 10}, {29, 12}, {12, 29}};
     const std::function<void(TCanvas&)> drawings[] = {
@@ -74,6 +106,13 @@ TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
         },
         [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, source.Canvas().Handle(), 0, 0, SRCCOPY); },
         [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, BLACKNESS); },
+        [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, WHITENESS); },
+        [](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, nullptr, 0, 0, DSTINVERT); },
+        // Where the source ends, GDI leaves the rest of the area alone.
+        [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, -2, 1, SRCCOPY); },
+        [&](TCanvas& c) { BitBlt(c.Handle(), 10, 10, 20, 20, smallDC, 1, 0, SRCINVERT); },
+        [&](TCanvas& c) { StretchBlt(c.Handle(), 10, 10, 20, 20, smallDC, 0, 0, 10, 10, SRCCOPY); },
+        [&](TCanvas& c) { StretchBlt(c.Handle(), 10, 10, 20, 20, smallDC, -5, 0, 10, 10, 0); },
         [](TCanvas& c) { FillRect(c.Handle(), &kBox, reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1)); },
         [&](TCanvas& c) {
             SetBkMode(c.Handle(), TRANSPARENT);
@@ -136,6 +175,12 @@ TEST_F(AlphaDrawing, FillsGoByTheBrush) {
     Canvas().Brush().SetStyle(TBrushStyle::bsClear);
     Canvas().FillRect(kBox);
     EXPECT_EQ(Count(0), 400);
+
+    Reset(0);
+    Canvas().Brush().SetColor(kHalfRed);
+    Canvas().FrameRect(kBox);
+    EXPECT_EQ(Count(0x80000080), 76);
+    EXPECT_EQ(At(11, 11), 0U);
 }
 
 TEST_F(AlphaDrawing, OtherDCsAreLeftToGdiExceptForClNone) {

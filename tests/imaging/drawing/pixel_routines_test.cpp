@@ -41,6 +41,22 @@ TEST(PixelRoutines, PixelsAreSplitAndMergedAndConverted) {
     }
 }
 
+TEST(PixelRoutines, AnAlphaPlaneAloneCarriesOnlyAlpha) {
+    TPixelBuffer colors({2, 1, 32});
+    colors.Row32(0)[0] = {10, 20, 30, 40};
+    colors.Row32(0)[1] = {50, 60, 70, 80};
+    TPixelBuffer alpha({2, 1, 0, true});
+    SplitPixels32(colors, alpha, {{1, 0, 2, 1}, {0, 0}});
+    EXPECT_EQ(alpha.AlphaPlane()[0], 80);
+    EXPECT_EQ(alpha.AlphaPlane()[1], 0);
+
+    ConvertPixelsTo32(alpha, colors, {{0, 0, 2, 1}, {0, 0}});
+    EXPECT_EQ(colors.Row32(0)[0], (TBgra{10, 20, 30, 80}));
+    EXPECT_EQ(colors.Row32(0)[1], (TBgra{50, 60, 70, 0}));
+    ConvertPixelsTo32(TPixelBuffer({1, 1, 0}), colors, {{0, 0, 1, 1}, {1, 0}}, {.Premultiply = true});
+    EXPECT_EQ(colors.Row32(0)[1], (TBgra{50, 60, 70, 255}));
+}
+
 TEST(FastDraw, CopiesOrSpreadsWhatLiesInsideThePictureAndTheClip) {
     const auto picture = CoordinatePicture({10, 10});
     const auto bitmap = BlackBitmap({20, 20});
@@ -58,6 +74,8 @@ TEST(FastDraw, CopiesOrSpreadsWhatLiesInsideThePictureAndTheClip) {
     EXPECT_FALSE(FastDrawPicture(canvas.Handle(), *picture, {0, 0, 20, 20}, {0, 0, 10, 10}));
 
     const auto deep = PictureOf(1, 1);
+    EXPECT_FALSE(FastDrawPicture(deep->Canvas().Handle(), *picture, {0, 0, 1, 1}, {3, 4, 4, 5}, clBlack));
+    EXPECT_EQ(deep->GetPixel(0, 0), 0U);
     FastDrawPicture(deep->Canvas().Handle(), *picture, {0, 0, 1, 1}, {3, 4, 4, 5});
     EXPECT_EQ(deep->GetPixel(0, 0), 0xFF000000 | CoordinateColor(3, 4));
 }

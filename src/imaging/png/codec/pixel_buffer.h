@@ -12,7 +12,7 @@ namespace vexo {
 struct TPixelLayout {
     int Width = 0;
     int Height = 0;
-    int BitsPerPixel = 32; // 1, 4 or 8 for indexes into a colour table; 24 or 32 for colours.
+    int BitsPerPixel = 32; // 1, 4 or 8 for indexes into a colour table; 24 or 32 for colours; 0 for alpha alone.
     bool HasAlphaPlane = false;
 
     bool operator==(const TPixelLayout&) const = default;
