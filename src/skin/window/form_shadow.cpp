@@ -169,18 +169,22 @@ void TRdFormShadowBg::CheckSize() {
     if (BoundsRect().Size() == FSize)
         return;
     FSize = BoundsRect().Size();
-    if (FImage->Width() < FSize.cx || FImage->Height() < FSize.cy) {
-        FImage = NewLayerImage({std::max<int>(FImage->Width(), FSize.cx + kImageRoom),
-                                std::max<int>(FImage->Height(), FSize.cy + kImageRoom)});
-    }
     RenderShadow();
 }
 
 // A form changes size and options many times while it is read and laid out, and each drawing of this large image
-// costs milliseconds. Until it is seen, the image is only marked stale.
+// costs milliseconds. Until it is seen, the image is only marked stale, and it grows only when it is presented.
 void TRdFormShadowBg::RenderShadow() {
     FStale = true;
     UpdateLayer();
+}
+
+void TRdFormShadowBg::GrowImage() {
+    if (FImage->Width() >= FSize.cx && FImage->Height() >= FSize.cy)
+        return;
+    FImage = NewLayerImage({std::max<int>(FImage->Width(), FSize.cx + kImageRoom),
+                            std::max<int>(FImage->Height(), FSize.cy + kImageRoom)});
+    FStale = true;
 }
 
 void TRdFormShadowBg::PaintImage() {
@@ -200,6 +204,7 @@ void TRdFormShadowBg::UpdateLayer() {
     // that fixes the flash of its first show starts at opacity 0, so the drawing waits until the form can be seen.
     if (layer.Opacity == 0 && !FPresented)
         return;
+    GrowImage();
     const bool painted = layer.Opacity != 0 && FStale;
     if (painted)
         PaintImage();

@@ -39,7 +39,7 @@ public:
     void GuardZOrder();
 
     void RenderShadow();
-    // At least as large as the window. Up to date while the window can be seen.
+    // While the window can be seen: at least as large as the window, and up to date.
     const TPngImage& Image() const { return *FImage; }
 
 protected:
@@ -55,6 +55,7 @@ private:
     void Place(HWND owner, const TRect& bounds, const TShadowSync& sync);
     void ZOrderTick();
     void CheckSize();
+    void GrowImage();
     void PaintImage();
     void UpdateLayer();
 
