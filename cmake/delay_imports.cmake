@@ -1,8 +1,9 @@
 # Windows looks for a statically imported DLL beside the executable first, unless it is a KnownDLL or side-by-side. The
-# others are therefore delay-imported, and src/base/delay_load.cpp takes them from the system folder. So is wininet,
-# which only the search for a proxy needs.
+# others are therefore delay-imported, and src/base/delay_load.cpp takes them from the system folder. So are DLLs that
+# the main page does not need: wininet for the search for a proxy, oleaut32 for the campaign tag's date, ws2_32 for the
+# network.
 
-set(delayed_dlls bcrypt crypt32 dwmapi msimg32 uxtheme version wininet)
+set(delayed_dlls bcrypt crypt32 dwmapi gdiplus msimg32 oleaut32 uxtheme version wininet ws2_32)
 
 set(maker "${PROJECT_SOURCE_DIR}/tools/build/delay_library.sh")
 add_library(delay_imports INTERFACE)

@@ -21,7 +21,7 @@ add_library(curl STATIC IMPORTED)
 set_target_properties(curl PROPERTIES IMPORTED_LOCATION "${VEXO_CURL}/lib/libcurl.a")
 target_include_directories(curl INTERFACE "${VEXO_CURL}/include")
 target_compile_definitions(curl INTERFACE CURL_STATICLIB)
-target_link_libraries(curl INTERFACE openssl zlib delay_imports ws2_32)
+target_link_libraries(curl INTERFACE openssl zlib delay_imports)
 
 # Only this one folder of the host's headers may be seen by the cross-compiler.
 file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/json")

@@ -57,6 +57,24 @@ bool CompositeCopied(HDC dc, const TRect& box, const TTools& tools, const TGdiDr
     });
 }
 
+// A rectangle without a brush touches nothing inside its outline. Compositing the four bands along its sides, each with
+// the drawing clipped to it, spares the scratch copies of the whole inside, which for a window's border are megabytes.
+bool CompositeOutline(HDC dc, const TRect& bounds, int reach, const TTools& tools, const TGdiDrawing& draw) {
+    const TRect outer = bounds.Inflated(reach, reach);
+    const TRect inner = bounds.Inflated(-reach, -reach);
+    if (inner.IsEmpty())
+        return CompositeCopied(dc, outer, tools, draw);
+    const TRect bands[] = {{outer.left, outer.top, outer.right, inner.top},
+                           {outer.left, inner.bottom, outer.right, outer.bottom},
+                           {outer.left, inner.top, inner.left, inner.bottom},
+                           {inner.right, inner.top, outer.right, inner.bottom}};
+    return std::ranges::all_of(bands, [&](const TRect& band) {
+        const TSavedDC saved(dc);
+        IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
+        return CompositeCopied(dc, band, tools, draw);
+    });
+}
+
 bool CompositeShape(HDC dc, const TRect& bounds, TFigure figure, const TGdiDrawing& draw) {
     const auto pen = DescribeObject<LOGPEN>(GetCurrentObject(dc, OBJ_PEN));
     const auto brush = DescribeObject<LOGBRUSH>(GetCurrentObject(dc, OBJ_BRUSH));
@@ -73,6 +91,8 @@ bool CompositeShape(HDC dc, const TRect& bounds, TFigure figure, const TGdiDrawi
 
     const int reach = std::max<int>(pen->lopnWidth.x, 1) + 1;
     const TRect box = bounds.Normalized().Inflated(reach, reach);
+    if (mode == R2_COPYPEN && figure == TFigure::Rectangle && !tools.HasBrush())
+        return CompositeOutline(dc, bounds.Normalized(), reach, tools, draw);
     if (mode == R2_COPYPEN)
         return CompositeCopied(dc, box, tools, draw);
 

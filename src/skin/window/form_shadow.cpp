@@ -60,6 +60,7 @@ void TRdFormShadowBg::WndProc(TMessage& message) {
         if (message.WParam == kZOrderTimer)
             return ZOrderTick();
         break;
+    case WM_DESTROY: FPresented.reset(); break;
     default: break;
     }
     TForm::WndProc(message);
@@ -168,18 +169,29 @@ void TRdFormShadowBg::CheckSize() {
     if (BoundsRect().Size() == FSize)
         return;
     FSize = BoundsRect().Size();
-    if (FImage->Width() < FSize.cx || FImage->Height() < FSize.cy) {
-        FImage = NewLayerImage({std::max<int>(FImage->Width(), FSize.cx + kImageRoom),
-                                std::max<int>(FImage->Height(), FSize.cy + kImageRoom)});
-    }
     RenderShadow();
 }
 
+// A form changes size and options many times while it is read and laid out, and each drawing of this large image
+// costs milliseconds. Until it is seen, the image is only marked stale, and it grows only when it is presented.
 void TRdFormShadowBg::RenderShadow() {
+    FStale = true;
+    UpdateLayer();
+}
+
+void TRdFormShadowBg::GrowImage() {
+    if (FImage->Width() >= FSize.cx && FImage->Height() >= FSize.cy)
+        return;
+    FImage = NewLayerImage({std::max<int>(FImage->Width(), FSize.cx + kImageRoom),
+                            std::max<int>(FImage->Height(), FSize.cy + kImageRoom)});
+    FStale = true;
+}
+
+void TRdFormShadowBg::PaintImage() {
+    FStale = false;
     TCanvas& canvas = FImage->Canvas();
     RasterOperation(canvas.Handle(), TRect(FImage->Size()), BLACKNESS);
     FSkin.PaintShadow(canvas, FSize);
-    UpdateLayer();
 }
 
 void TRdFormShadowBg::UpdateLayer() {
@@ -187,7 +199,20 @@ void TRdFormShadowBg::UpdateLayer() {
     if (!HandleAllocated() || FSize != BoundsRect().Size())
         return;
     const bool shown = Visible() && FSkin.ShadowFrame().Enabled();
-    PresentLayer(WindowHandle(), FImage->Canvas().Handle(), FSize, shown ? AlphaBlendValue() : 0);
+    const TLayer layer{FSize, shown ? AlphaBlendValue() : std::uint8_t{0}};
+    // Windows draws no layered window before it has a layer, just as if it had one that is fully transparent. A form
+    // that fixes the flash of its first show starts at opacity 0, so the drawing waits until the form can be seen.
+    if (layer.Opacity == 0 && !FPresented)
+        return;
+    GrowImage();
+    const bool painted = layer.Opacity != 0 && FStale;
+    if (painted)
+        PaintImage();
+    // Showing the window brings the same layer again, which Windows keeps anyway.
+    if (!painted && FPresented == layer)
+        return;
+    FPresented = layer;
+    PresentLayer(WindowHandle(), FImage->Canvas().Handle(), layer.Size, layer.Opacity);
 }
 
 bool NeedsZOrderHelp() {

@@ -4,6 +4,7 @@
 #include "imaging/png/png_image.h"
 #include "ui/form.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace vexo {
@@ -38,7 +39,7 @@ public:
     void GuardZOrder();
 
     void RenderShadow();
-    // At least as large as the window.
+    // While the window can be seen: at least as large as the window, and up to date.
     const TPngImage& Image() const { return *FImage; }
 
 protected:
@@ -54,11 +55,22 @@ private:
     void Place(HWND owner, const TRect& bounds, const TShadowSync& sync);
     void ZOrderTick();
     void CheckSize();
+    void GrowImage();
+    void PaintImage();
     void UpdateLayer();
+
+    // What the window was last given.
+    struct TLayer {
+        TSize Size;
+        std::uint8_t Opacity;
+        bool operator==(const TLayer&) const = default;
+    };
 
     TRdFormSkin& FSkin;
     TSize FSize{1, 1};
     TPngImagePtr FImage;
+    bool FStale = true;
+    std::optional<TLayer> FPresented;
     int FZOrderTicks = 0;
 };
 

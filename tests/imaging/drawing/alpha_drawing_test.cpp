@@ -96,6 +96,10 @@ TEST_F(AlphaDrawing, OpaqueDrawingIsWhatGdiDrawsAndLeavesTheRestAlone) {
         [](TCanvas& c) { c.FillRect(kBox); },
         [](TCanvas& c) { c.FrameRect(kBox); },
         [](TCanvas& c) { c.Rectangle(kBox); },
+        [](TCanvas& c) {
+            c.Brush().SetStyle(TBrushStyle::bsClear);
+            c.Rectangle(kBox);
+        },
         [](TCanvas& c) { c.Ellipse(kBox); },
         [](TCanvas& c) { c.RoundRect(kBox, 8, 8); },
         [](TCanvas& c) { c.SetPixel(20, 20, clWhite); },
@@ -203,6 +207,16 @@ TEST_F(AlphaDrawing, PenAndBrushHaveTheirOwnOpacities) {
     EXPECT_EQ(At(20, 20), 0x80000080);
     EXPECT_EQ(At(10, 20), kBlue);
     EXPECT_EQ(Shades(), (std::set<std::uint32_t>{0, 0x80000080, kBlue}));
+
+    // Only the outline of a hollow rectangle is blended.
+    Reset(kBlue);
+    Canvas().Pen().SetColor(kHalfRed);
+    Canvas().Brush().SetStyle(TBrushStyle::bsClear);
+    Canvas().Rectangle(kBox);
+    EXPECT_EQ(At(10, 20), 0xFF7F0080);
+    EXPECT_EQ(At(29, 29), 0xFF7F0080);
+    EXPECT_EQ(Count(0xFF7F0080), 76);
+    EXPECT_EQ(Count(kBlue), kSide * kSide - 76);
 
     Reset(0);
     Canvas().Pen().SetColor(kHalfRed);

@@ -181,6 +181,8 @@ TEST_F(FormSkin, TheFlashFixShowsTheFormInvisibleAtFirst) {
     Window.Show();
     EXPECT_EQ(Shadow.AlphaBlendValue(), 0);
     EXPECT_TRUE(WaitFor([&] { return Window.AlphaBlendValue() == 200; }));
+    // Drawn only now, and all the same.
+    EXPECT_EQ(ShadowPixel(9, 50), (TBgra{0, 0, 255, 255}));
     Window.Hide();
     Window.Show();
     EXPECT_EQ(alphasAtShow, (std::vector{0, 200}));
