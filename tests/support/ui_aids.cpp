@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/class_registry.h"
 #include "ui/graphics/device_context.h"
+#include "ui/graphics/icon.h"
 #include "ui/screen.h"
 
 #include <objidl.h>
@@ -54,6 +55,20 @@ int CountGdiObjects() {
     int count = 0;
     for (std::uintptr_t index = 1; index <= 0xFFFF; ++index)
         count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0 ? 1 : 0;
+    return count;
+}
+
+// Wine's GetGuiResources answers 0 here too. Its USER handles are the even numbers from 0x20 on, and the lower half
+// names the object again; windows are counted on their own.
+int CountUserObjects() {
+    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS))
+        return static_cast<int>(count);
+    int count = 0;
+    for (std::uintptr_t index = 0x20; index <= 0xFFEF; index += 2) {
+        const auto handle = reinterpret_cast<HANDLE>(index);
+        if (IsMenu(static_cast<HMENU>(handle)) || TIconBitmaps::Of(static_cast<HICON>(handle)))
+            ++count;
+    }
     return count;
 }
 
@@ -205,7 +220,7 @@ void TScreenshot::Save(std::wstring_view name) const {
 }
 
 TGuiHandles CountGuiHandles() {
-    return {CountGdiObjects(), CountWindowsIn(nullptr) + CountWindowsIn(HWND_MESSAGE)};
+    return {CountGdiObjects(), CountUserObjects(), CountWindowsIn(nullptr) + CountWindowsIn(HWND_MESSAGE)};
 }
 
 void PrintTo(TPoint point, std::ostream* out) {
@@ -221,7 +236,7 @@ void PrintTo(const TRect& rect, std::ostream* out) {
 }
 
 void PrintTo(const TGuiHandles& handles, std::ostream* out) {
-    *out << handles.Gdi << " GDI objects and " << handles.Windows << " windows";
+    *out << handles.Gdi << " GDI objects, " << handles.User << " USER objects and " << handles.Windows << " windows";
 }
 
 } // namespace vexo

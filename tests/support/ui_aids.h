@@ -81,12 +81,14 @@ private:
 
 struct TGuiHandles {
     int Gdi = 0;
+    // All of them where Windows counts them; else the menus, icons and cursors.
+    int User = 0;
     int Windows = 0;
 
     bool operator==(const TGuiHandles&) const = default;
 };
 
-// The GDI objects of this process and the windows of this thread.
+// The GDI and USER objects of this process and the windows of this thread.
 TGuiHandles CountGuiHandles();
 
 void PrintTo(TPoint point, std::ostream* out);

@@ -8,6 +8,7 @@
 #include "ui/controls/label.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/timer.h"
+#include "ui/graphics/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -118,12 +119,18 @@ TEST_F(Component, FormsLeaveNoHandlesBehind) {
         useForm();
     // Windows may keep a few DCs and fonts for later.
     EXPECT_LT(CountGuiHandles().Gdi, before.Gdi + 20);
+    EXPECT_EQ(CountGuiHandles().User, before.User);
     EXPECT_EQ(CountGuiHandles().Windows, before.Windows);
 
     TFont font;
     const int withoutFont = CountGuiHandles().Gdi;
     font.Handle();
     EXPECT_EQ(CountGuiHandles().Gdi, withoutFont + 1);
+
+    const int withoutIconOrMenu = CountGuiHandles().User;
+    const TIconHandle icon(CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)));
+    const TUniqueHandle<HMENU, DestroyMenu> menu(CreatePopupMenu());
+    EXPECT_EQ(CountGuiHandles().User, withoutIconOrMenu + 2);
 }
 
 } // namespace
