@@ -37,8 +37,11 @@ TEST_F(Gallery, AHundredOfThemLeaveNoHandleBehind) {
         ProcessMessages();
         return CountGuiHandles();
     };
-    // The first few make what is made only once, such as the scratch pictures.
-    const TGuiHandles before = handlesAfter(10);
+    // Two rounds fill the caches that never give back. The first takes two of the scratch pictures, each a memory DC
+    // with its bitmap, font, brush and pen. Under Wine the second still adds a DC, with its visible region, to the
+    // cache behind GetDC and BeginPaint: Wine never frees those, and makes a new one while all the others are tied to
+    // live windows, which the order of the round before decides.
+    const TGuiHandles before = handlesAfter(2);
     EXPECT_EQ(handlesAfter(100), before);
 }
 
