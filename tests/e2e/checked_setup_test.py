@@ -34,8 +34,9 @@ class CheckedSetup(InstallerTest):
         self.assertEqual(len(machine.starts("setup")), 1)
 
     def watch_the_bar_move(self):
-        """The next run finds the whole setup, which a program that still runs it keeps from being written. So the
-        download sends no progress, and the bar makes its whole move to two thirds in small steps."""
+        """The next run finds the whole setup, which a program that still runs it keeps from being written. The
+        downloader checks it where it lies and fetches nothing, so no progress comes, and the bar then makes its whole
+        move to two thirds in small steps."""
         fetched = self.server.requests(path=SETUP_PATH)
         with machine.locked(SETUP):
             installer = self.install()
