@@ -105,6 +105,23 @@ def unreadable(file):
         ask_probe("release")
 
 
+@contextlib.contextmanager
+def locked(file):
+    """Meanwhile another program has the file open as it would a program that runs: others may read it, not change it."""
+    ask_probe(f"lock {windows_path(file)}")
+    try:
+        yield
+    finally:
+        ask_probe("release")
+
+
+def swap(file, replacement):
+    """What Windows says when another program tries to write to the file, to delete it and to move the replacement
+    over it: "done" or an error number, by attempt."""
+    lines = ask_probe(f"swap {windows_path(file)} {windows_path(replacement)}")
+    return dict(line.split("\t") for line in lines)
+
+
 def reset():
     """Undoes whatever the installer and the stand-ins did."""
     for key in USER_KEY, MACHINE_KEY, UNINSTALL_KEY:

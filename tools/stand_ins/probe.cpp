@@ -3,7 +3,10 @@
 //   windows       class, box and text of every visible window, children included, separated by tabs
 //   target FILE   where a shortcut leads
 //   hold FILE     keeps the file open so that nobody else can read it
-//   release       closes that file
+//   lock FILE     keeps the file open as a running program does: others may read it, but not change or delete it
+//   release       closes the file of hold or lock
+//   swap FILE NEW tries to open the file for writing, to delete it and to put NEW (a name without blanks) in its
+//                 place, and gives a line of each attempt and "done" or the system's error number
 //   post CLASS N  posts message N to the first visible top-level window whose class begins with CLASS
 //   close TITLE   asks the first visible top-level window of that title to close, as Alt+F4 does, and says "asked"
 
@@ -59,12 +62,28 @@ std::wstring ShortcutTarget(const std::wstring& fileName) {
     return target.data();
 }
 
-TKernelHandle Hold(const std::wstring& fileName) {
-    TKernelHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, 0, nullptr));
+TKernelHandle Open(const std::wstring& fileName, DWORD sharing) {
+    TKernelHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file)
         throw EOSError(L"Cannot hold the file");
     return file;
+}
+
+void PrintOutcome(std::wstring_view attempt, bool done) {
+    const DWORD error = GetLastError();
+    Print(Format(L"%s\t%s", attempt, done ? std::wstring(L"done") : Format(L"%d", error)));
+}
+
+// Each way in which another program could change what a file holds, or which file goes by its name.
+void Swap(std::wstring_view arguments) {
+    const std::size_t blank = arguments.rfind(L' ');
+    const std::wstring file(arguments.substr(0, blank));
+    const std::wstring replacement(arguments.substr(blank + 1));
+    const bool opened = static_cast<bool>(
+        TKernelHandle(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)));
+    PrintOutcome(L"write", opened);
+    PrintOutcome(L"delete", DeleteFileW(file.c_str()));
+    PrintOutcome(L"replace", MoveFileExW(replacement.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 struct TWindowSearch {
@@ -124,7 +143,11 @@ void AnswerQuestions() {
         else if (question.starts_with(L"target "))
             Print(ShortcutTarget(argument));
         else if (question.starts_with(L"hold "))
-            held = Hold(argument);
+            held = Open(argument, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        else if (question.starts_with(L"lock "))
+            held = Open(argument, FILE_SHARE_READ);
+        else if (question.starts_with(L"swap "))
+            Swap(argument);
         else if (question == L"release")
             held = {};
         else if (question.starts_with(L"post "))
