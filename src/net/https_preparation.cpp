@@ -7,11 +7,12 @@
 
 namespace vexo {
 
+// Neither needs the other, and the stores take longest.
 void PrepareHttpsInBackground() {
+    RunInBackground(PrepareWindowsRoots);
     RunInBackground([] {
         if (LoadTlsLibraries())
             StartCurl();
-        PrepareWindowsRoots();
     });
 }
 
