@@ -56,7 +56,21 @@ bool PassesTlsPolicy(const TChain& chain) {
            status.dwError == ERROR_SUCCESS;
 }
 
+// Building the chain of a root needs nothing but the stores, which the default engine then keeps open for every check.
+void OpenStores() {
+    const TStore roots(CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0,
+                                     CERT_SYSTEM_STORE_CURRENT_USER | CERT_STORE_READONLY_FLAG, L"Root"));
+    const TCertificate root(roots ? CertEnumCertificatesInStore(roots.Get(), nullptr) : nullptr);
+    if (!root)
+        return;
+    CERT_CHAIN_PARA any{.cbSize = sizeof(any)};
+    TChain chain;
+    CertGetCertificateChain(nullptr, root.Get(), nullptr, nullptr, &any, CERT_CHAIN_CACHE_ONLY_URL_RETRIEVAL, nullptr,
+                            chain.Put());
+}
+
 bool IsTrusted(const X509_STORE_CTX& handshake) {
+    PrepareWindowsRoots();
     const TStore sent(CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr));
     const TCertificate server = sent ? AddToStore(sent, X509_STORE_CTX_get0_cert(&handshake)) : TCertificate();
     if (!server)
@@ -78,6 +92,11 @@ int VerifyChain(X509_STORE_CTX* handshake, void* /*data*/) noexcept {
 }
 
 } // namespace
+
+void PrepareWindowsRoots() {
+    static const bool opened = (OpenStores(), true);
+    (void)opened;
+}
 
 void TrustWindowsRoots(SSL_CTX& context) {
     SSL_CTX_set_cert_verify_callback(&context, VerifyChain, nullptr);

@@ -8,4 +8,8 @@ namespace vexo {
 // missing ones are fetched. Checking the host name remains the caller's job.
 void TrustWindowsRoots(SSL_CTX& context);
 
+// Has Windows open the certificate stores that every check reads, which the first time takes a while, on a busy machine
+// seconds; the first check waits for it by itself. Nothing is fetched from the network.
+void PrepareWindowsRoots();
+
 } // namespace vexo

@@ -11,12 +11,6 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBufferSize = 128 * 1024;
 
-CURLcode StartCurl() {
-    // Or libcurl would write the keys of every connection, as administrator, into a file that the environment names.
-    SetEnvironmentVariableW(L"SSLKEYLOGFILE", nullptr);
-    return curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
 CURLcode OnTlsContext(CURL* /*curl*/, void* context, void* /*data*/) noexcept {
     TrustWindowsRoots(*static_cast<SSL_CTX*>(context));
     return CURLE_OK;
@@ -47,9 +41,18 @@ std::wstring_view SocksScheme(std::wstring_view level) {
 
 } // namespace
 
+CURLcode StartCurl() {
+    static const CURLcode started = [] {
+        // Or libcurl would write the keys of every connection, as administrator, into a file that the environment
+        // names.
+        SetEnvironmentVariableW(L"SSLKEYLOGFILE", nullptr);
+        return curl_global_init(CURL_GLOBAL_DEFAULT);
+    }();
+    return started;
+}
+
 TCurlRequest::TCurlRequest(const THttpRequest& request) {
-    static const CURLcode kInitialised = StartCurl();
-    Check(kInitialised);
+    Check(StartCurl());
     FCurl.Reset(curl_easy_init());
     if (!FCurl)
         Check(CURLE_FAILED_INIT);

@@ -7,6 +7,10 @@
 
 namespace vexo {
 
+// Starts libcurl for the process on the first thread that gets here, while any other waits. The TLS libraries must be
+// loaded.
+CURLcode StartCurl();
+
 // A libcurl handle that is set up for one request, which must outlive it. The transfer that runs the request owns it,
 // on the request's worker thread.
 class TCurlRequest {
