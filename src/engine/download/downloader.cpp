@@ -36,8 +36,11 @@ std::unique_ptr<TFileStream> TryToOpen(const std::wstring& path, TFileMode mode)
 // and filled again out to the disk when it is closed: for the setup that took most of a tenth of a second. So only a
 // file that is there is emptied.
 std::unique_ptr<TFileStream> CreateEmpty(const std::wstring& path) {
-    auto file = TryToOpen(path, TFileMode::CreateNew);
-    return file ? std::move(file) : TryToOpen(path, TFileMode::Create);
+    if (!FileExists(path)) {
+        if (auto file = TryToOpen(path, TFileMode::CreateNew))
+            return file;
+    }
+    return TryToOpen(path, TFileMode::Create);
 }
 
 } // namespace
