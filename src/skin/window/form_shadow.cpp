@@ -200,10 +200,8 @@ void TRdFormShadowBg::UpdateLayer() {
         return;
     const bool shown = Visible() && FSkin.ShadowFrame().Enabled();
     const TLayer layer{FSize, shown ? AlphaBlendValue() : std::uint8_t{0}};
-    // Windows draws no layered window before it has a layer, just as if it had one that is fully transparent. A form
-    // that fixes the flash of its first show starts at opacity 0, so the drawing waits until the form can be seen.
-    if (layer.Opacity == 0 && !FPresented)
-        return;
+    // A form that fixes the flash of its first show starts at opacity 0, so the drawing waits until the form can be
+    // seen. The window still gets its layer at once, so that it comes up with the form and not a moment after it.
     GrowImage();
     const bool painted = layer.Opacity != 0 && FStale;
     if (painted)
