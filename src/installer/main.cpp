@@ -12,7 +12,6 @@
 #include "installer/product.h"
 #include "installer/run_context.h"
 #include "installer/startup/dpi_awareness.h"
-#include "net/https_preparation.h"
 #include "net/tls_libraries.h"
 #include "skin/startup.h"
 #include "ui/application.h"
@@ -38,7 +37,6 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
 
     std::optional<TTemporaryFolder> temporary;
     Guarded([&] { SetTlsLibraryFolder(temporary.emplace().Path()); });
-    PrepareHttpsInBackground();
 
     // Threads that wait on the network may still be running, so the process is ended rather than wound down.
     const auto endProcess = [&] {

@@ -12,6 +12,7 @@
 #include "installer/forms/loading_form.h"
 #include "installer/language/language_names.h"
 #include "installer/startup/launch.h"
+#include "net/https_preparation.h"
 #include "offers/product_recommend.h"
 #include "skin/controls/image_button.h"
 #include "skin/controls/rd_combo_box.h"
@@ -83,6 +84,9 @@ void TfrmKVRDownloader::PrepareOffers() {
     FOffers->OnTerminate = FRun.EndProcess;
     if (FRun.TemporaryPath.empty() || !TagAllowsOffers(ReadInstallerTag(FSourceFile)))
         return;
+    // The loading form waits a second before it asks for the package, time enough for what HTTPS needs the first time.
+    // A run without offers makes its first request only when the user starts the install, and starts up sooner.
+    PrepareHttpsInBackground();
     ShowLoadingForm(FLanguage, [this] {
         constexpr std::chrono::seconds kLongestWait{8};
         FOffers->DownloadOfferPackage(FRun.Settings.UpdateServer + L"/infofiles/kvr/td/installer.zlb", kLongestWait);
