@@ -73,18 +73,26 @@ void TPngDocument::LoadChunks(TByteView& rest, TLoadResult& result) {
             (isImageData && !result.ImageData.empty()))
             continue;
 
-        TChunk& chunk = Chunks.Append(CreateChunkByName(raw->Name));
+        std::unique_ptr<TChunk> chunk = CreateChunkByName(raw->Name);
         if (isImageData) {
+            Chunks.Append(std::move(chunk));
             rest = start;
             result.ImageData = TakeImageData(rest);
             continue;
         }
+        const bool isEnd = raw->Name == TChunkIEND::kName;
         if (!raw->IsIntact()) {
             ReportInvalidCrc();
-            return;
+            // A damaged chunk counts for nothing. The picture is whole without an ancillary one, so reading goes on;
+            // it is not without a critical one, so reading ends, as it does where the file is cut short. The end
+            // itself holds nothing that damage could change.
+            if (!raw->Crc || (IsCriticalChunk(raw->Name) && !isEnd))
+                return;
+            if (!isEnd)
+                continue;
         }
-        chunk.Load(raw->Data, *this);
-        if (raw->Name == TChunkIEND::kName)
+        Chunks.Append(std::move(chunk)).Load(raw->Data, *this);
+        if (isEnd)
             return;
     }
     result.RanOut = true;
