@@ -1,5 +1,5 @@
 """Our PNG codec against PyPNG, for every colour type, depth, filter and interlacing, with and without tRNS and gAMA;
-and what it makes of damaged chunks."""
+and what it makes of damaged chunks and of texts when it saves, read with struct alone."""
 
 import io
 import itertools
@@ -82,6 +82,13 @@ def file_of(chunks):
                                     for name, data, crc in chunks)
 
 
+def with_texts(file, texts):
+    """The file with tEXt chunks of these keywords and texts before its IEND."""
+    chunks = chunks_of(file)
+    added = [(b"tEXt", data, zlib.crc32(b"tEXt" + data)) for data in (b"%s\0%s" % text for text in texts)]
+    return file_of(chunks[:-1] + added + chunks[-1:])
+
+
 def alpha_kind(file):
     """0 without transparency, 1 with a single transparent colour, 2 with partial transparency."""
     chunks = {name: data for name, data, _ in chunks_of(file)}
@@ -147,6 +154,28 @@ class ReferenceTest(unittest.TestCase):
         for number, case in enumerate(cases):
             with self.subTest(case):
                 self.assert_read_as(folder / f"{number}.png", meant[number])
+
+    def test_saving_keeps_the_other_texts_and_tRNS_only_where_it_may_be(self):
+        rng = random.Random(6)
+        software, note = (b"Software", b"Paint"), (b"Comment", b"1")
+        cases = [(GRAY, [software, note], b"AlphaBlendValue=128\r\n"),
+                 (RGB, [software, (b"rdpng", b"Note=1\r\nGrayMode=0\r\n")], b"AlphaBlendValue=128\r\nNote=1\r\n"),
+                 (PALETTE, [(b"RDPNG", b"")], b"AlphaBlendValue=128\r\n"),
+                 (RGBA, [note], b"AlphaBlendValue=128\r\n")]
+        files = [with_texts(make_picture(rng, color_type, 8, 1, False, color_type != RGBA, None), texts)
+                 for color_type, texts, _ in cases]
+        folder = self.transcode(files)
+        for number, (color_type, texts, settings) in enumerate(cases):
+            with self.subTest(color_type):
+                filled = (folder / f"{number}.filled").read_bytes()
+                chunks = chunks_of(filled)
+                saved_texts = [tuple(data.split(b"\0", 1)) for name, data, _ in chunks if name == b"tEXt"]
+                others = [text for text in texts if text[0].upper() != b"RDPNG"]
+                self.assertEqual([text for text in saved_texts if text[0] != b"RDPNG"], others)
+                self.assertEqual([text for text in saved_texts if text[0] == b"RDPNG"], [(b"RDPNG", settings)])
+                self.assertEqual(b"tRNS" in [name for name, _, _ in chunks], color_type == PALETTE)
+                width, height, pixels = decode(files[number])
+                self.assertEqual(decode(filled), (width, height, [pixel[:3] + [128] for pixel in pixels]))
 
 
 if __name__ == "__main__":

@@ -60,6 +60,7 @@ public:
 
 private:
     TChunkIHDR& HeaderChunk() const;
+    std::optional<TChunktEXt> SettingsTextToAdd() const;
     void LoadChunks(TByteView& rest, TLoadResult& result);
     void DeriveColors();
 
