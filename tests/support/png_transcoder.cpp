@@ -3,6 +3,8 @@
 //   N.drawn   the picture drawn onto transparent black, as premultiplied BGRA
 //   N.read    its colours as GetPixel gives them, as RGB
 //   N.saved   the picture encoded anew, with the interlacing changed and a filter set that depends on N
+//   N.kind    its alpha kind: 0 no transparency, 1 a single transparent colour, 2 partial transparency
+//   N.filled  the picture saved with every alpha, and its own opacity, set to 128
 
 #include "base/files.h"
 #include "imaging/png/png_image.h"
@@ -34,6 +36,13 @@ void Transcode(int number) {
         }
     }
     SaveFile(name + L".read", colors);
+    SaveFile(name + L".kind", TBytes{static_cast<std::uint8_t>('0' + static_cast<int>(picture.AlphaKind()))});
+
+    TPngImage filled;
+    filled.Assign(&loaded);
+    filled.FillAlpha(128);
+    filled.SetAlphaBlendValue(128);
+    filled.SaveToFile(name + L".filled");
 
     constexpr std::array<std::uint8_t, 7> kFilterSets = {0, 1, 2, 4, 8, 16, 31};
     const bool interlaced = picture.Header().Interlace == TPngInterlace::Adam7;

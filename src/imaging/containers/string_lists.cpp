@@ -18,8 +18,13 @@ std::wstring_view ValueOfLine(std::wstring_view line) {
 }
 
 void TStringListEx::SetCaseSensitive(bool value) {
-    if (std::exchange(FCaseSensitive, value) != value)
-        SetLines(FLines);
+    if (std::exchange(FCaseSensitive, value) == value)
+        return;
+    // Sorted anew, as a whole, so that lines which now compare equal all stay, in the order that they had.
+    if (FSorted)
+        std::ranges::stable_sort(FLines,
+                                 [this](std::wstring_view a, std::wstring_view b) { return CompareStrings(a, b) < 0; });
+    Changed();
 }
 
 void TStringListEx::SetLines(TTexts lines) {

@@ -17,7 +17,8 @@ std::wstring_view NameOfLine(std::wstring_view line);
 // What follows it.
 std::wstring_view ValueOfLine(std::wstring_view line);
 
-// Lines that may be "name=value" pairs. A sorted list ignores a line that compares equal to one that it has.
+// Lines that may be "name=value" pairs. A sorted list ignores a line that is added when it compares equal to one that
+// it has; lines that come to compare equal when the list stops telling case apart all stay.
 class TStringListEx : TPinned {
 public:
     explicit TStringListEx(bool sorted = false) : FSorted(sorted) {}

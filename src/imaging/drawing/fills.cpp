@@ -1,12 +1,15 @@
 #include "imaging/drawing/fills.h"
 
 #include "base/handle.h"
+#include "imaging/drawing/alpha_repair.h"
 #include "imaging/drawing/compositing.h"
+#include "imaging/drawing/dc_registry.h"
 #include "imaging/drawing/named_colors.h"
 #include "imaging/png/scratch_images.h"
 #include "ui/graphics/bitmap.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vexo {
 namespace {
@@ -24,17 +27,48 @@ std::uint8_t Ramp(int from, int to, std::int64_t position, int last) {
                                                : position * (to - from) / last + from);
 }
 
-// One row or column of it, which drawing then spreads over the rectangle.
-void DrawGradient(TCanvas& canvas, const TRect& rect, TBgra from, TBgra to, bool horizontal) {
+// The platform's gradient. On a 32-bit DIB it writes alpha 0.
+void PlatformGradient(HDC dc, const TRect& rect, TBgra from, TBgra to, bool horizontal) {
+    const auto vertex = [](TPoint at, TBgra color) {
+        return TRIVERTEX{at.x,
+                         at.y,
+                         static_cast<COLOR16>(color.Red << 8),
+                         static_cast<COLOR16>(color.Green << 8),
+                         static_cast<COLOR16>(color.Blue << 8),
+                         0};
+    };
+    std::array vertices{vertex(rect.TopLeft(), from), vertex(rect.BottomRight(), to)};
+    GRADIENT_RECT mesh{0, 1};
+    GdiGradientFill(dc, vertices.data(), vertices.size(), &mesh, 1,
+                    horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+}
+
+// Where alpha counts, the gradient is drawn inverted between two inversions of all 32 bits, which leave its colours
+// right and its alpha 255.
+void DrawOpaqueGradient(HDC dc, const TRect& rect, TBgra from, TBgra to, bool horizontal) {
+    if (!IsPngAlphaDC(dc)) {
+        PlatformGradient(dc, rect, from, to, horizontal);
+        return;
+    }
+    const auto inverted = [](TBgra color) {
+        return TBgra{static_cast<std::uint8_t>(~color.Blue), static_cast<std::uint8_t>(~color.Green),
+                     static_cast<std::uint8_t>(~color.Red)};
+    };
+    RasterOperation(dc, rect, DSTINVERT);
+    PlatformGradient(dc, rect, inverted(from), inverted(to), horizontal);
+    RasterOperation(dc, rect, DSTINVERT);
+}
+
+// The platform's gradient with a ramp of opacity, in one row or column, which drawing then spreads over the rectangle.
+void DrawTranslucentGradient(TCanvas& canvas, const TRect& rect, TBgra from, TBgra to, bool horizontal) {
     constexpr int kLongestRamp = 65536;
     const int length = std::min(horizontal ? rect.Width() : rect.Height(), kLongestRamp);
     const TSize size = horizontal ? TSize(length, 1) : TSize(1, length);
-    const TPngImagePtr strip = NewScratchImage(size, TAlphaMode::Premultiplied);
-    for (int i = 0; i < length; ++i) {
-        const auto ramp = [&](std::uint8_t TBgra::*channel) { return Ramp(from.*channel, to.*channel, i, length - 1); };
-        strip->Scanline32(horizontal ? 0 : i)[horizontal ? i : 0] =
-            Premultiplied({ramp(&TBgra::Blue), ramp(&TBgra::Green), ramp(&TBgra::Red), ramp(&TBgra::Alpha)});
-    }
+    const TPngImagePtr strip = NewScratchImage(size);
+    PlatformGradient(strip->Canvas().Handle(), TRect(size), from, to, horizontal);
+    GdiFlush();
+    for (int i = 0; i < length; ++i)
+        strip->Scanline32(horizontal ? 0 : i)[horizontal ? i : 0].Alpha = Ramp(from.Alpha, to.Alpha, i, length - 1);
     strip->DrawEx(canvas, rect, TRect(size));
 }
 
@@ -51,8 +85,14 @@ void FillGradientRect(TCanvas& canvas, const TRect& rect, TColor startColor, TCo
     if (rect.IsEmpty() || (from.Alpha == 0 && to.Alpha == 0))
         return;
 
+    const bool horizontal = direction == TGradientDirection::LeftToRight;
+    if (from != to && from.Alpha == kOpaque && to.Alpha == kOpaque) {
+        DrawOpaqueGradient(canvas.Handle(), rect, from, to, horizontal);
+        canvas.Changed();
+        return;
+    }
     if (from != to) {
-        DrawGradient(canvas, rect, from, to, direction == TGradientDirection::LeftToRight);
+        DrawTranslucentGradient(canvas, rect, from, to, horizontal);
         return;
     }
     if (from.Alpha == kOpaque) {

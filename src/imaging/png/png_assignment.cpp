@@ -32,6 +32,48 @@ TPixelFormat BitmapFormatFor(const TPngHeader& header) {
     return TPixelFormat::pf24bit;
 }
 
+// The entry that the colour key stands for, in a picture with a colour table.
+std::optional<std::size_t> TransparentIndex(const TPngDocument& document) {
+    const TPngColors colors = document.Colors();
+    for (std::size_t index = 0; index < document.ColorTable.size(); ++index) {
+        if (colors.ByIndex[index].Alpha == 0)
+            return index;
+    }
+    return std::nullopt;
+}
+
+// The colour table with the entry `key` changed as little as it takes to give it a colour of its own.
+TColorTable WithOwnColor(TColorTable colors, std::size_t key) {
+    TBgra& entry = colors[key];
+    const auto isShared = [&] {
+        for (std::size_t index = 0; index < colors.size(); ++index) {
+            if (index != key && SameColor(colors[index], entry))
+                return true;
+        }
+        return false;
+    };
+    // One of the 256 blues is free, since there are no more than 255 other entries.
+    const std::uint8_t blue = entry.Blue;
+    for (int change = 1; change < 256 && isShared(); ++change)
+        entry.Blue = static_cast<std::uint8_t>(blue ^ change);
+    return colors;
+}
+
+// A bitmap leaves out a colour, where drawing leaves out an index. So that both leave out the same pixels, the
+// transparent entry gets a colour of its own in the bitmap, whose indexes are the picture's.
+void CopyKeyedIndexes(const TPngImage& picture, TBitmap& bitmap, std::size_t key) {
+    const TColorTable colors = WithOwnColor(picture.Document().ColorTable, key);
+    bitmap.SetPalette(MakePalette(colors).Get());
+    const TPixelBuffer& pixels = picture.Pixels();
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const TByteView from = pixels.Row(y);
+        const std::span<std::uint8_t> to = bitmap.ScanLine(y);
+        std::ranges::copy(from.first(std::min(from.size(), to.size())), to.begin());
+    }
+    bitmap.SetTransparent(true);
+    bitmap.SetTransparentColor(ToColor(PixelToColor(WithAlpha(colors[key], 0))));
+}
+
 // An icon without alpha is transparent where its mask is set.
 void ApplyIconMask(TPngImage& drawn, const TIconBitmaps& icon) {
     const std::vector<std::uint32_t> mask = ReadPixels32(icon.Mask.Get(), icon.Size);
@@ -95,14 +137,21 @@ void TPngImage::AssignToBitmap(TBitmap& bitmap) const {
     bitmap.SetPixelFormat(hasAlpha ? TPixelFormat::pf32bit : BitmapFormatFor(Header()));
     bitmap.SetAlphaFormat(hasAlpha ? TAlphaFormat::afDefined : TAlphaFormat::afIgnored);
     bitmap.SetSize(Width(), Height());
-    if (bitmap.PixelFormat() <= TPixelFormat::pf8bit)
+    const auto key = AlphaKind() == TAlphaKind::SingleColor ? TransparentColor() : std::nullopt;
+    const bool indexed = bitmap.PixelFormat() <= TPixelFormat::pf8bit;
+    if (const auto keyIndex = key && indexed ? TransparentIndex(FDocument) : std::nullopt) {
+        CopyKeyedIndexes(*this, bitmap, *keyIndex);
+        bitmap.Canvas().Changed();
+        return;
+    }
+    if (indexed)
         bitmap.SetPalette(Palette());
 
     const TRect all(Size());
     const HDC dc = bitmap.Canvas().Handle();
     if (hasAlpha)
         RasterOperation(dc, all, BLACKNESS);
-    if (const auto key = AlphaKind() == TAlphaKind::SingleColor ? TransparentColor() : std::nullopt) {
+    if (key) {
         bitmap.SetTransparent(true);
         bitmap.SetTransparentColor(*key);
         FastDrawPicture(dc, *this, all, all);

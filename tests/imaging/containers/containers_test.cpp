@@ -61,6 +61,18 @@ TEST(Hash, KeepsEqualKeysApartByTheirData) {
     EXPECT_EQ(HashOf(L"ab"), 0x1E6U);
 }
 
+TEST(StringListEx, KeepsTheLinesThatCaseNoLongerTellsApart) {
+    TStringListEx list(true);
+    list.SetCaseSensitive(true);
+    list.SetLines({L"b", L"a", L"B", L"A"});
+    EXPECT_EQ(list.Lines(), (TTexts{L"A", L"B", L"a", L"b"}));
+    list.SetCaseSensitive(false);
+    EXPECT_EQ(list.Lines(), (TTexts{L"A", L"a", L"B", L"b"}));
+    EXPECT_EQ(list.IndexOf(L"b"), 2U);
+    list.Add(L"a");
+    EXPECT_EQ(list.Count(), 4U);
+}
+
 TEST(StringValueList, FindsWholeNamesOnly) {
     TStringValueList list;
     list.SetLines({L"colors=1", L"imgalpha=2", L"imgalpha!=3", L"color=4", L"COLOR=5"});

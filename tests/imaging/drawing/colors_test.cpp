@@ -51,7 +51,6 @@ TEST_F(Colors, FillsUnderstandOpacityNoneAndDefault) {
         {clNone, clDefault, {0, 0, 0, 0}},
         {clDefault, clRed, TColors(4, 0xFF0000FF)},
         {TColor{0x80FF0000}, clDefault, TColors(4, 0x80800000)},
-        {clRed, clBlue, {0xFF0000FF, 0xFF5500AA, 0xFFAA0055, 0xFFFF0000}},
         {clWhite, clNone, {0xFFFFFFFF, 0xAAAAAAAA, 0x55555555, 0}},
     };
     for (const auto& [start, end, expected] : cases) {
@@ -64,6 +63,28 @@ TEST_F(Colors, FillsUnderstandOpacityNoneAndDefault) {
     FillGradientRect(column->Canvas(), {0, 0, 3, 100}, clNone, clBlack, TopToBottom);
     for (int y = 0; y < 100; ++y)
         EXPECT_EQ(column->GetPixel(2, y) >> 24, y * 255U / 99);
+}
+
+TEST_F(Colors, OpaqueGradientsAreThePlatformsWithOpaqueAlpha) {
+    TRIVERTEX ends[] = {{0, 0, 0xFF00, 0x8000, 0, 0}, {3, 3, 0, 0x1000, 0xFF00, 0}};
+    GRADIENT_RECT mesh{0, 1};
+    for (const auto& [direction, mode] :
+         {std::pair(LeftToRight, GRADIENT_FILL_RECT_H), {TopToBottom, GRADIENT_FILL_RECT_V}}) {
+        TBitmap platform({3, 3}, TPixelFormat::pf24bit);
+        GdiGradientFill(platform.Canvas().Handle(), ends, 2, &mesh, 1, mode);
+        const auto drawn = PictureOf(3, 3);
+        FillGradientRect(drawn->Canvas(), {0, 0, 3, 3}, RgbColor(255, 128, 0), RgbColor(0, 16, 255), direction);
+        GdiFlush();
+        for (int i = 0; i < 9; ++i) {
+            const TBgra expected = ColorToPixel(platform.Canvas().Pixel(i % 3, i / 3));
+            const TBgra pixel = ColorToPixel(drawn->GetPixel(i % 3, i / 3));
+            // Drawn inverted, the gradient may round the other way.
+            const auto isNear = [](int a, int b) { return std::abs(a - b) <= 1; };
+            EXPECT_TRUE(isNear(pixel.Red, expected.Red) && isNear(pixel.Green, expected.Green) &&
+                        isNear(pixel.Blue, expected.Blue) && pixel.Alpha == kOpaque)
+                << std::hex << PixelToColor(pixel) << " for " << PixelToColor(expected);
+        }
+    }
 }
 
 TEST_F(Colors, GrayBitmapGoesByThePixelFormat) {

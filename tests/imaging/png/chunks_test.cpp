@@ -59,10 +59,15 @@ TEST(PngChunks, AnUndrawnPictureIsSavedByteForByte) {
 }
 
 TEST(PngChunks, DamageIsQuietUnlessDebugging) {
+    // A damaged chunk counts for nothing. Reading goes on past an ancillary one, and ends at a critical one.
     TBytes badText = PngFile({kTwoByTwo, {"tEXt", Text("a", "b")}, kGrayRows});
+    TBytes badPalette = PngFile({HeaderChunk(2, 2, 8, 3), {"PLTE", TBytes(15, 9)}, kGrayRows});
     badText[41] ^= 1;
-    EXPECT_NE(Loaded(badText)->Chunks().FindChunk<TChunktEXt>(), nullptr);
-    EXPECT_TRUE(Loaded(badText)->Pixels().Empty());
+    badPalette[41] ^= 1;
+    EXPECT_EQ(Loaded(badText)->Chunks().FindChunk<TChunktEXt>(), nullptr);
+    EXPECT_EQ(ColorsOf(*Loaded(badText)), (TColors{0x010101, 0x020202, 0x030303, 0x040404}));
+    EXPECT_EQ(Loaded(badPalette)->Chunks().FindChunk<TChunkPLTE>(), nullptr);
+    EXPECT_TRUE(Loaded(badPalette)->Pixels().Empty());
 
     TBytes badCrc = PngFile({kTwoByTwo, kGrayRows});
     badCrc[badCrc.size() - 13] ^= 1;

@@ -163,6 +163,20 @@ TEST(PngPicture, GoesThroughABitmapAndBack) {
     back.Assign(&bitmap);
     EXPECT_EQ(ColorsOf(back), (TColors{0x030201, 0x060504}));
     EXPECT_EQ(back.TransparentColor(), RgbColor(4, 5, 6));
+
+    // The transparent entry's colour once more, opaque: the bitmap leaves out only the entry that is transparent.
+    bitmap.Assign(Loaded(PngFile({HeaderChunk(3, 1, 8, 3),
+                                  {"PLTE", {1, 2, 3, 4, 5, 6, 4, 5, 6}},
+                                  {"tRNS", {255, 0}},
+                                  RowsChunk({0, 0, 1, 2})}))
+                      .get());
+    TBitmap target({3, 1}, TPixelFormat::pf24bit);
+    PatBlt(target.Canvas().Handle(), 0, 0, 3, 1, WHITENESS);
+    target.Canvas().Draw(0, 0, bitmap);
+    std::vector<COLORREF> drawn;
+    for (int x = 0; x < 3; ++x)
+        drawn.push_back(target.Canvas().Pixel(x, 0));
+    EXPECT_EQ(drawn, (std::vector<COLORREF>{RGB(1, 2, 3), RGB(255, 255, 255), RGB(4, 5, 6)}));
 }
 
 TEST(PngPicture, AnIconWithoutAlphaFollowsItsMask) {

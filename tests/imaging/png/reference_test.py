@@ -1,9 +1,11 @@
-"""Our PNG codec against PyPNG, for every colour type, depth, filter and interlacing, with and without tRNS and gAMA."""
+"""Our PNG codec against PyPNG, for every colour type, depth, filter and interlacing, with and without tRNS and gAMA;
+and what it makes of damaged chunks and of texts when it saves, read with struct alone."""
 
 import io
 import itertools
 import pathlib
 import random
+import struct
 import subprocess
 import sys
 import tempfile
@@ -64,9 +66,43 @@ def make_picture(rng, color_type, depth, filter_kind, interlace, transparent, ga
     return result.getvalue()
 
 
-def decode(path):
+def chunks_of(file):
+    """(name, data, CRC) of each chunk."""
+    chunks, at = [], 8
+    while at < len(file):
+        length, name = struct.unpack_from(">I4s", file, at)
+        (crc,) = struct.unpack_from(">I", file, at + 8 + length)
+        chunks.append((name, file[at + 8:at + 8 + length], crc))
+        at += 12 + length
+    return chunks
+
+
+def file_of(chunks):
+    return png.signature + b"".join(struct.pack(">I4s", len(data), name) + data + struct.pack(">I", crc)
+                                    for name, data, crc in chunks)
+
+
+def with_texts(file, texts):
+    """The file with tEXt chunks of these keywords and texts before its IEND."""
+    chunks = chunks_of(file)
+    added = [(b"tEXt", data, zlib.crc32(b"tEXt" + data)) for data in (b"%s\0%s" % text for text in texts)]
+    return file_of(chunks[:-1] + added + chunks[-1:])
+
+
+def alpha_kind(file):
+    """0 without transparency, 1 with a single transparent colour, 2 with partial transparency."""
+    chunks = {name: data for name, data, _ in chunks_of(file)}
+    color_type = chunks[b"IHDR"][9]
+    if color_type in (GRAY_ALPHA, RGBA):
+        return 2
+    if b"tRNS" not in chunks:
+        return 0
+    return 1 if color_type != PALETTE or sum(alpha < 255 for alpha in chunks[b"tRNS"]) == 1 else 2
+
+
+def decode(file):
     """The size, and the 8-bit RGBA pixels for a display of gamma 2.2."""
-    width, height, rows, info = png.Reader(bytes=path.read_bytes()).asRGBA()
+    width, height, rows, info = png.Reader(bytes=file).asRGBA()
     depth, exponent = info["bitdepth"], 1 / (info.get("gamma", 1 / 2.2) * 2.2)
     samples = [value >> 8 if depth == 16 else value * 255 // (2**depth - 1) for row in rows for value in row]
     pixels = [samples[start:start + 4] for start in range(0, len(samples), 4)]
@@ -74,25 +110,72 @@ def decode(path):
 
 
 class ReferenceTest(unittest.TestCase):
+    def transcode(self, files):
+        """The folder where our codec has written what it makes of each file."""
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for number, file in enumerate(files):
+            (folder / f"{number}.png").write_bytes(file)
+        subprocess.run(["wine", TRANSCODER, str(len(files))], cwd=folder, check=True)
+        return folder
+
+    def assert_read_as(self, output, meant):
+        """What our codec made of a file, against what PyPNG makes of the file `meant`."""
+        expected = decode(meant)
+        pixels = expected[2]
+        self.assertEqual(output.with_suffix(".read").read_bytes(), bytes(c for p in pixels for c in p[:3]))
+        drawn = bytes(round(c * a / 255) for r, g, b, a in pixels for c in (b, g, r, 255))
+        self.assertEqual(output.with_suffix(".drawn").read_bytes(), drawn)
+        self.assertEqual(output.with_suffix(".kind").read_bytes(), b"%d" % alpha_kind(meant))
+        self.assertTrue(decode(output.with_suffix(".saved").read_bytes()) == expected, "PyPNG reads back other pixels")
+
     def test_both_codecs_agree(self):
         cases = [(color_type, *rest) for color_type, depths in DEPTHS.items()
                  for rest in itertools.product(depths, range(5), (False, True),
                                                (False,) if color_type in (GRAY_ALPHA, RGBA) else (False, True),
                                                (None, 0.8))]
         rng = random.Random(4)
-        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        for number, case in enumerate(cases):
-            (folder / f"{number}.png").write_bytes(make_picture(rng, *case))
-        subprocess.run(["wine", TRANSCODER, str(len(cases))], cwd=folder, check=True)
+        files = [make_picture(rng, *case) for case in cases]
+        folder = self.transcode(files)
+        for number, (case, file) in enumerate(zip(cases, files)):
+            with self.subTest(case):
+                self.assert_read_as(folder / f"{number}.png", file)
 
+    def test_a_chunk_that_fails_its_check_counts_for_nothing(self):
+        rng = random.Random(5)
+        pictures = [make_picture(rng, color_type, depth, 4, False, True, 0.8)
+                    for color_type, depth in ((GRAY, 8), (RGB, 8), (RGB, 16), (PALETTE, 4))]
+        cases = list(itertools.product(range(len(pictures)), (b"gAMA", b"tRNS")))
+        damaged, meant = [], []
+        for picture, name in cases:
+            chunks = chunks_of(pictures[picture])
+            damaged.append(file_of([(n, data, crc ^ (n == name)) for n, data, crc in chunks]))
+            meant.append(file_of([chunk for chunk in chunks if chunk[0] != name]))
+        folder = self.transcode(damaged)
         for number, case in enumerate(cases):
             with self.subTest(case):
-                expected = decode(folder / f"{number}.png")
-                pixels = expected[2]
-                self.assertEqual((folder / f"{number}.read").read_bytes(), bytes(c for p in pixels for c in p[:3]))
-                drawn = bytes(round(c * a / 255) for r, g, b, a in pixels for c in (b, g, r, 255))
-                self.assertEqual((folder / f"{number}.drawn").read_bytes(), drawn)
-                self.assertTrue(decode(folder / f"{number}.saved") == expected, "PyPNG reads back other pixels")
+                self.assert_read_as(folder / f"{number}.png", meant[number])
+
+    def test_saving_keeps_the_other_texts_and_tRNS_only_where_it_may_be(self):
+        rng = random.Random(6)
+        software, note = (b"Software", b"Paint"), (b"Comment", b"1")
+        cases = [(GRAY, [software, note], b"AlphaBlendValue=128\r\n"),
+                 (RGB, [software, (b"rdpng", b"Note=1\r\nGrayMode=0\r\n")], b"AlphaBlendValue=128\r\nNote=1\r\n"),
+                 (PALETTE, [(b"RDPNG", b"")], b"AlphaBlendValue=128\r\n"),
+                 (RGBA, [note], b"AlphaBlendValue=128\r\n")]
+        files = [with_texts(make_picture(rng, color_type, 8, 1, False, color_type != RGBA, None), texts)
+                 for color_type, texts, _ in cases]
+        folder = self.transcode(files)
+        for number, (color_type, texts, settings) in enumerate(cases):
+            with self.subTest(color_type):
+                filled = (folder / f"{number}.filled").read_bytes()
+                chunks = chunks_of(filled)
+                saved_texts = [tuple(data.split(b"\0", 1)) for name, data, _ in chunks if name == b"tEXt"]
+                others = [text for text in texts if text[0].upper() != b"RDPNG"]
+                self.assertEqual([text for text in saved_texts if text[0] != b"RDPNG"], others)
+                self.assertEqual([text for text in saved_texts if text[0] == b"RDPNG"], [(b"RDPNG", settings)])
+                self.assertEqual(b"tRNS" in [name for name, _, _ in chunks], color_type == PALETTE)
+                width, height, pixels = decode(files[number])
+                self.assertEqual(decode(filled), (width, height, [pixel[:3] + [128] for pixel in pixels]))
 
 
 if __name__ == "__main__":

@@ -24,11 +24,6 @@ TChunkClasses& ChunkClassRegistry() {
     return registry;
 }
 
-bool IsCritical(std::string_view name) {
-    constexpr char kAncillaryBit = 0x20;
-    return !name.empty() && name.front() != 0 && (name.front() & kAncillaryBit) == 0;
-}
-
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
 }
@@ -42,13 +37,18 @@ void RegisterChunkClass(std::string_view name, TChunkFactory factory) {
 std::unique_ptr<TChunk> CreateChunkByName(std::string_view name) {
     if (const auto known = ChunkClassRegistry().find(name); known != ChunkClassRegistry().end())
         return known->second();
-    if (IsCritical(name)) {
+    if (IsCriticalChunk(name)) {
         const TByteView letters = AsBytes(name);
         RaiseError<EPNGUnknownCriticalChunk>(L"This \"Portable Network Graphics\" image contains an unknown critical "
                                              L"part which could not be decoded.:" +
                                              std::wstring(letters.begin(), letters.end()));
     }
     return std::make_unique<TChunk>(name);
+}
+
+bool IsCriticalChunk(std::string_view name) {
+    constexpr char kAncillaryBit = 0x20;
+    return !name.empty() && name.front() != 0 && (name.front() & kAncillaryBit) == 0;
 }
 
 TPNGList::TPNGList(const TPNGList& other) {

@@ -14,6 +14,8 @@ using TChunkFactory = std::unique_ptr<TChunk> (*)();
 void RegisterChunkClass(std::string_view name, TChunkFactory factory);
 // Throws EPNGUnknownCriticalChunk for an unknown chunk that a reader may not pass over.
 std::unique_ptr<TChunk> CreateChunkByName(std::string_view name);
+// Whether a reader needs the chunk to make sense of the picture. The case of its first letter tells.
+bool IsCriticalChunk(std::string_view name);
 
 // The chunks of one picture in file order. It owns them, and a copy of the list has copies of them.
 class TPNGList {

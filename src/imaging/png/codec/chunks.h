@@ -155,6 +155,9 @@ public:
     void Load(TByteView data, TPngDocument& owner) override;
     std::optional<TBytes> Save(const TPngDocument& owner) const override;
 
+    // Whether this is the picture's "RDPNG" text, which carries its drawing settings. A compressed text never is.
+    bool HoldsSettings() const;
+
     // Both in UTF-8.
     std::string Keyword;
     std::string Text;

@@ -73,18 +73,26 @@ void TPngDocument::LoadChunks(TByteView& rest, TLoadResult& result) {
             (isImageData && !result.ImageData.empty()))
             continue;
 
-        TChunk& chunk = Chunks.Append(CreateChunkByName(raw->Name));
+        std::unique_ptr<TChunk> chunk = CreateChunkByName(raw->Name);
         if (isImageData) {
+            Chunks.Append(std::move(chunk));
             rest = start;
             result.ImageData = TakeImageData(rest);
             continue;
         }
+        const bool isEnd = raw->Name == TChunkIEND::kName;
         if (!raw->IsIntact()) {
             ReportInvalidCrc();
-            return;
+            // A damaged chunk counts for nothing. The picture is whole without an ancillary one, so reading goes on;
+            // it is not without a critical one, so reading ends, as it does where the file is cut short. The end
+            // itself holds nothing that damage could change.
+            if (!raw->Crc || (IsCriticalChunk(raw->Name) && !isEnd))
+                return;
+            if (!isEnd)
+                continue;
         }
-        chunk.Load(raw->Data, *this);
-        if (raw->Name == TChunkIEND::kName)
+        Chunks.Append(std::move(chunk)).Load(raw->Data, *this);
+        if (isEnd)
             return;
     }
     result.RanOut = true;
@@ -103,13 +111,34 @@ void TPngDocument::DeriveColors() {
 
 TBytes TPngDocument::Save(TByteView imageData) const {
     TBytes file = ToBytes(kPngSignature);
+    std::optional<TChunktEXt> settings = SettingsTextToAdd();
     for (const auto& chunk : Chunks) {
+        if (settings && chunk->Name() == TChunktEXt::kName) {
+            AppendChunk(file, TChunktEXt::kName, *settings->Save(*this));
+            settings.reset();
+        }
         if (chunk->Name() == TChunkIDAT::kName)
             file.insert(file.end(), imageData.begin(), imageData.end());
         else if (const auto data = chunk->Save(*this))
             AppendChunk(file, chunk->Name(), *data);
     }
     return file;
+}
+
+// Settings reach the file only through a text that the picture holds. When its texts say other things, the settings
+// get an "RDPNG" text of their own, before them.
+std::optional<TChunktEXt> TPngDocument::SettingsTextToAdd() const {
+    const auto isText = [](const auto& chunk) { return chunk->Name() == TChunktEXt::kName; };
+    const auto holdsSettings = [](const auto& chunk) {
+        const auto* text = dynamic_cast<const TChunktEXt*>(chunk.get());
+        return text && text->HoldsSettings();
+    };
+    if (DrawSettings == TPngDrawSettings() || std::ranges::none_of(Chunks, isText) ||
+        std::ranges::any_of(Chunks, holdsSettings))
+        return std::nullopt;
+    TChunktEXt settings;
+    settings.Keyword = kDrawSettingsKeyword;
+    return settings;
 }
 
 TBytes TPngDocument::Encode(const TPixelBuffer& pixels) const {

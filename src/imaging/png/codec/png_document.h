@@ -28,8 +28,8 @@ public:
 
     // Throws EPNGInvalidFileHeader unless these bytes begin like a PNG file.
     static void CheckSignature(TByteView file);
-    // Reads up to IEND or the first damaged chunk. When it throws, the chunks read so far stay, and `result` tells of
-    // them.
+    // Reads up to IEND or the first damaged critical chunk, and leaves out every damaged chunk. When it throws, the
+    // chunks read so far stay, and `result` tells of them.
     void Load(TByteView file, TLoadResult& result);
     // The whole file, around a run of IDAT chunks.
     TBytes Save(TByteView imageData) const;
@@ -60,6 +60,7 @@ public:
 
 private:
     TChunkIHDR& HeaderChunk() const;
+    std::optional<TChunktEXt> SettingsTextToAdd() const;
     void LoadChunks(TByteView& rest, TLoadResult& result);
     void DeriveColors();
 

@@ -88,9 +88,15 @@ void TChunktEXt::Load(TByteView data, TPngDocument& owner) {
 }
 
 std::optional<TBytes> TChunktEXt::Save(const TPngDocument& owner) const {
-    if (owner.DrawSettings != TPngDrawSettings())
-        return JoinKeyword(kDrawSettingsKeyword, WithSettings(Text, owner.DrawSettings));
-    return JoinKeyword(Keyword, IsSettingsKeyword(Keyword) ? WithSettings(Text, {}) : Text);
+    if (!HoldsSettings())
+        return JoinKeyword(Keyword, Text);
+    const TPngDrawSettings& settings = owner.DrawSettings;
+    // Once the chunk holds a setting, its keyword is spelt as this program spells it.
+    return JoinKeyword(settings == TPngDrawSettings() ? Keyword : kDrawSettingsKeyword, WithSettings(Text, settings));
+}
+
+bool TChunktEXt::HoldsSettings() const {
+    return Name() == kName && IsSettingsKeyword(Keyword);
 }
 
 void TChunkzTXt::Load(TByteView data, TPngDocument& owner) {

@@ -20,6 +20,9 @@ void TChunktRNS::Load(TByteView data, TPngDocument& owner) {
 }
 
 std::optional<TBytes> TChunktRNS::Save(const TPngDocument& owner) const {
+    // PNG gives it no place beside an alpha channel, which a picture gains when its alpha is filled.
+    if (owner.Header().HasAlphaChannel())
+        return std::nullopt;
     if (owner.Header().ColorType != TPngColorType::Palette)
         return FValues;
     // Other readers refuse more alphas than the palette has colours.
