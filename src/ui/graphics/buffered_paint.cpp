@@ -1,0 +1,33 @@
+#include "ui/graphics/buffered_paint.h"
+
+#include "base/win32.h"
+
+#include <dwmapi.h>
+#include <uxtheme.h>
+
+#include <optional>
+
+namespace vexo {
+namespace {
+
+std::optional<bool> assumedComposed;
+
+} // namespace
+
+TBufferedPaintSession::TBufferedPaintSession() : FStarted(SUCCEEDED(BufferedPaintInit())) {}
+
+TBufferedPaintSession::~TBufferedPaintSession() {
+    if (FStarted)
+        BufferedPaintUnInit();
+}
+
+bool IsDesktopComposed() {
+    BOOL composed = FALSE;
+    return assumedComposed.value_or(SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed);
+}
+
+void AssumeDesktopComposed(bool composed) {
+    assumedComposed = composed;
+}
+
+} // namespace vexo
