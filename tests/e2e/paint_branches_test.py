@@ -6,7 +6,7 @@ import unittest
 
 from server.services.product_setup import SETUP_PATH
 
-from driver import machine, screen
+from driver import PATIENCE, machine, screen
 from driver.installer import MAIN_FORM
 from driver.offer_pages import STYLE, answer_offer, wait_for_offer, wait_for_welcome_boxes
 from driver.testing import OffersTest
@@ -28,6 +28,15 @@ def still_picture(installer):
     return installer.wait_for(settled, "a still picture")
 
 
+def same_still_picture(installer, expected):
+    """The first still picture that is the expected one, or else the last before the patience runs out. The slides
+    come round again, so a still picture of theirs may have to wait for its turn."""
+    deadline = time.monotonic() + PATIENCE
+    while (picture := still_picture(installer)) != expected and time.monotonic() < deadline:
+        pass
+    return picture
+
+
 def differences(first, second):
     """How many pixels differ, and the box around them within the window."""
     width = STYLE["installer_width"]
@@ -39,20 +48,26 @@ def differences(first, second):
 
 
 class PaintBranches(OffersTest):
-    def pages(self, composed):
-        """The still pictures of the main page, an offer page and the download page."""
+    def pages(self, composed, expected=None):
+        """The still pictures of the main page, an offer page and the download page; those that are expected, if
+        they come."""
         TESTER_SETTINGS.write_text(f"[Display]\nComposition={int(composed)}\n")
         self.server.fault(path=SETUP_PATH, silent=True)  # so that the bar stays where it is
         installer = self.start_with_offers(f"/TestSettings={machine.windows_path(TESTER_SETTINGS)}")
+        pictures = {}
+
+        def take(page):
+            pictures[page] = same_still_picture(installer, expected[page]) if expected else still_picture(installer)
+
         wait_for_welcome_boxes(installer, "off")
-        pictures = {"main": still_picture(installer)}
+        take("main")
         installer.click("lbl_AgreenInstall")
         wait_for_offer(installer, "single")
-        pictures["offer"] = still_picture(installer)
+        take("offer")
         answer_offer(installer, "single", accept=False)
         answer_offer(installer, "combination", accept=False)
         installer.wait_for_page("download")
-        pictures["download"] = still_picture(installer)
+        take("download")
         installer.kill()
         return pictures
 
@@ -63,7 +78,7 @@ class PaintBranches(OffersTest):
         machine.reset()
         self.forget_offers()
         self.server.publish_offers()
-        composed = self.pages(composed=True)
+        composed = self.pages(composed=True, expected=plain)
         for page, picture in plain.items():
             with self.subTest(page):
                 self.assertEqual(differences(picture, composed[page]), (0, None))

@@ -22,8 +22,10 @@ TBufferedPaintSession::~TBufferedPaintSession() {
 }
 
 bool IsDesktopComposed() {
+    if (assumedComposed)
+        return *assumedComposed;
     BOOL composed = FALSE;
-    return assumedComposed.value_or(SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed);
+    return SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed;
 }
 
 void AssumeDesktopComposed(bool composed) {
