@@ -16,6 +16,7 @@
 #include "skin/startup.h"
 #include "ui/application.h"
 #include "ui/class_registry.h"
+#include "ui/graphics/buffered_paint.h"
 
 #include <optional>
 
@@ -31,6 +32,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     ChooseDpiAwareness();
     const TComApartment com;
     const TMainThread mainThread;
+    const TBufferedPaintSession bufferedPaint;
     const TImagingStartup imaging;
     RegisterStandardClasses();
     const TSkinStartup skin;
@@ -47,6 +49,8 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                           .Arguments = ProgramArguments(),
                           .TemporaryPath = temporary ? temporary->Path() : L"",
                           .EndProcess = endProcess};
+    if (const std::optional<bool> composed = run.Settings.Tester.DesktopComposed)
+        AssumeDesktopComposed(*composed);
 
     Guarded([&] {
         Application().SetTitle(kInstallerTitle);

@@ -3,11 +3,13 @@
 #include "imaging/startup.h"
 #include "skin/startup.h"
 #include "support/ui_aids.h"
+#include "ui/graphics/buffered_paint.h"
 #include "ui/graphics/picture.h"
 
 namespace vexo {
 
 struct TSkinLayers {
+    TBufferedPaintSession BufferedPaint;
     TImagingStartup Imaging;
     TStandardClasses Standard;
     TSkinStartup Skin;

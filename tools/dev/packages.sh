@@ -5,7 +5,7 @@ build_packages=(
     libz-mingw-w64-dev nlohmann-json3-dev
 )
 run_packages=(
-    wine wine64 wine32:i386 xvfb openbox xdotool imagemagick iproute2 util-linux
+    wine wine64 wine32:i386 xvfb openbox xcompmgr xdotool imagemagick iproute2 util-linux
     fonts-open-sans fonts-dejavu-core fonts-wqy-microhei
     python3-cryptography
 )

@@ -1,7 +1,6 @@
 """Answering the sample offers, whose controls lie where tools/sample_offers/style.json puts them."""
 
 import json
-import struct
 
 from . import ROOT, screen
 from .installer import MAIN_FORM
@@ -9,13 +8,12 @@ from .installer import MAIN_FORM
 SAMPLES = ROOT / "tools/sample_offers"
 STYLE = json.loads((SAMPLES / "style.json").read_text())
 CORNER_INSET = 16
-PNG_SIZE_OFFSET = 16
 
 
 def wait_for_pictures(installer, file, offset):
     """Waits for a picture that lies so far from the window's left edge; gives the middle of each, from the top down."""
     left, top, _, height = screen.window(MAIN_FORM).box
-    picture_width, picture_height = struct.unpack_from(">II", file.read_bytes(), PNG_SIZE_OFFSET)
+    picture_width, picture_height = screen.picture_size(file)
     column = left + offset, top, picture_width, height
     tops = installer.wait_for(lambda: screen.tops_of(file, column), f"{file.name} at {offset}")
     return [(column[0] + picture_width // 2, found + picture_height // 2) for found in tops]

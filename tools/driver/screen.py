@@ -1,6 +1,7 @@
 """The sandbox's display. A box is a left, a top, a width and a height."""
 
 import functools
+import struct
 import subprocess
 from typing import NamedTuple
 
@@ -51,6 +52,14 @@ def capture(box, target):
 
 def pixels(data):
     return zip(*[iter(data)] * 4)
+
+
+PNG_SIZE_OFFSET = 16
+
+
+def picture_size(file):
+    """The width and height of a PNG file."""
+    return struct.unpack_from(">II", file.read_bytes(), PNG_SIZE_OFFSET)
 
 
 @functools.cache

@@ -63,16 +63,20 @@ class OffersTest(InstallerTest):
 
     def setUp(self):
         super().setUp()
-        self.addCleanup(machine.delete_registry, r"HKLM\Software\Vexo")  # the country
-        self.addCleanup(machine.delete_registry, r"HKCU\Software\Vexo")
-        self.addCleanup(shutil.rmtree, machine.DRIVE / "ProgramData/Vexo", ignore_errors=True)
+        self.addCleanup(self.forget_offers)
         self.server.publish_offers()
 
-    def start_with_offers(self):
+    @staticmethod
+    def forget_offers():
+        machine.delete_registry(r"HKLM\Software\Vexo")  # the country
+        machine.delete_registry(r"HKCU\Software\Vexo")
+        shutil.rmtree(machine.DRIVE / "ProgramData/Vexo", ignore_errors=True)
+
+    def start_with_offers(self, *arguments):
         """Waits for a main page with welcome offers. A busy machine can miss their time-out, and gets further tries."""
         for _ in range(TRIES_FOR_OFFERS):
             began = time.monotonic()
-            installer = self.start(tag=None)
+            installer = self.start(*arguments, tag=None)
             if installer.has_welcome():
                 return installer
             self.assertGreater(time.monotonic() - began, OFFERS_TIME_OUT, "no welcome offers, and not for lack of time")

@@ -32,6 +32,8 @@ TTesterSettings LoadTesterSettings(const std::wstring& fileName) {
         .PackageUrl = testValue(L"PACKAGE_URL"),
         .VersionListUrl = testValue(L"VERSION_LIST_URL"),
     };
+    if (const std::wstring composed = ini.ReadString(L"Display", L"Composition"); composed == L"0" || composed == L"1")
+        tester.DesktopComposed = composed == L"1";
     if (ini.ReadString(L"AntiBan", L"LocalTest") != L"1")
         return tester;
 

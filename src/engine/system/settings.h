@@ -5,6 +5,7 @@
 #include "base/text.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct TTesterSettings {
     // Section "AntiBan", which counts only with LocalTest=1.
     std::wstring CountryCode; // CountryCode, when it has two characters
     std::wstring BackupList;  // the text of the file that ListFile names, by full path or beside the settings file
+
+    // Section "Display", Composition=1 or 0: paint as on a desktop that is composed, or not, whatever the system says.
+    std::optional<bool> DesktopComposed;
 
     bool operator==(const TTesterSettings&) const = default;
 };

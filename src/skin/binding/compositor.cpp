@@ -8,9 +8,9 @@
 #include "skin/binding/parent_background.h"
 #include "skin/binding/skinned_control.h"
 #include "skin/controls/rd_layer_form.h"
+#include "ui/graphics/buffered_paint.h"
 #include "ui/graphics/device_context.h"
 
-#include <dwmapi.h>
 #include <uxtheme.h>
 
 #include <algorithm>
@@ -172,8 +172,7 @@ void TComposition::DrawContent(HDC target, const TRect& area, TGround ground) {
 
 // The desktop compositor looks at the alpha of a window on glass, and only its own buffers carry that through.
 bool PaintThroughThemeBuffer(TComposition& composition, HDC window, const TRect& area, bool makeOpaque) {
-    BOOL composited = FALSE;
-    if (FAILED(DwmIsCompositionEnabled(&composited)) || !composited)
+    if (!IsDesktopComposed())
         return false;
     BP_PAINTPARAMS params{.cbSize = sizeof params, .dwFlags = BPPF_ERASE, .prcExclude = {}, .pBlendFunction = {}};
     HDC dc = nullptr;

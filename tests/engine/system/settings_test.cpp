@@ -18,7 +18,8 @@ TEST(Settings, ComeFromTheBuild) {
 TEST(Settings, HeedATesterOnlyWhereTheBuildAllowsIt) {
     const std::wstring folder = MakeScratchFolder();
     const auto testerOf = [&](std::wstring_view allowed, std::string_view localTest) {
-        SaveFile(folder + L"tester.ini", AsBytes("[Test]\nSPT_URL=info\nKVR_URL=x\nPACKAGE_URL=package\n[AntiBan]\n"
+        SaveFile(folder + L"tester.ini", AsBytes("[Test]\nSPT_URL=info\nKVR_URL=x\nPACKAGE_URL=package\n[Display]\n"
+                                                 "Composition=0\n[AntiBan]\n"
                                                  "CountryCode=DE\nListFile=list.json\nLocalTest=" +
                                                  std::string(localTest)));
         const TTexts arguments{L"/other", L"/testsettings=" + folder + L"tester.ini"};
@@ -27,7 +28,7 @@ TEST(Settings, HeedATesterOnlyWhereTheBuildAllowsIt) {
     SaveFile(folder + L"list.json", AsBytes("{}"));
 
     EXPECT_EQ(testerOf(L"0", "1"), TTesterSettings());
-    TTesterSettings expected{.DownloadInfoUrl = L"info", .PackageUrl = L"package"};
+    TTesterSettings expected{.DownloadInfoUrl = L"info", .PackageUrl = L"package", .DesktopComposed = false};
     EXPECT_EQ(testerOf(L"1", "0"), expected);
     expected.CountryCode = L"DE";
     expected.BackupList = L"{}";

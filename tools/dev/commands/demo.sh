@@ -8,5 +8,5 @@ if [[ -n ${DISPLAY:-} ]] && xdotool getdisplaygeometry &>/dev/null; then
 else
     say "There is no display, so the demo clicks by itself and saves screenshots"
     rm -rf "$root/build/screenshots/demo"
-    "$scripts/sandbox" --server /usr/bin/python3 -B -m driver.demo click
+    "$scripts/sandbox" --server --composed /usr/bin/python3 -B -m driver.demo click
 fi
