@@ -16,10 +16,10 @@ class TComPtr : public TUniqueHandle<TInterface*, ReleaseInterface> {
 public:
     using TUniqueHandle<TInterface*, ReleaseInterface>::TUniqueHandle;
 
-    // A new in-process object; empty when it cannot be made.
-    static TComPtr Create(REFCLSID objectClass) {
+    // A new object, in this process unless the context says otherwise; empty when it cannot be made.
+    static TComPtr Create(REFCLSID objectClass, DWORD context = CLSCTX_INPROC_SERVER) {
         TComPtr object;
-        CoCreateInstance(objectClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(object.Put()));
+        CoCreateInstance(objectClass, nullptr, context, IID_PPV_ARGS(object.Put()));
         return object;
     }
 

@@ -6,6 +6,28 @@
 #include "base/path.h"
 
 namespace vexo {
+namespace {
+
+// How Windows refuses the replace while another program has the file open without letting others delete it. Virus
+// scanners and the indexer do that for a moment after each write.
+bool IsHeldOpen(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+// Waits out such a moment, for half a second at most.
+bool MoveOver(const std::wstring& draftPath, const std::wstring& path) {
+    constexpr int kWaits = 10;
+    constexpr DWORD kWaitMs = 50;
+    for (int wait = 0;; ++wait) {
+        if (MoveFileExW(draftPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        if (wait == kWaits || !IsHeldOpen(GetLastError()))
+            return false;
+        Sleep(kWaitMs);
+    }
+}
+
+} // namespace
 
 bool FileExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -40,7 +62,7 @@ void SaveFile(const std::wstring& path, TByteView bytes) {
             draft.Write(bytes);
             draft.Flush();
         }
-        if (!MoveFileExW(draftPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!MoveOver(draftPath, path))
             throw EOSError(L"Cannot replace the file");
     } catch (...) {
         DeleteFileW(draftPath.c_str());

@@ -14,7 +14,8 @@ bool ForceDirectories(const std::wstring& path);
 
 // These two throw EOSError.
 TBytes LoadFile(const std::wstring& path);
-// All or nothing: when it fails, or the process or the power goes meanwhile, the old file stays whole.
+// All or nothing: when it fails, or the process or the power goes meanwhile, the old file stays whole. While another
+// program holds the file open, it waits up to half a second for the file to be let go.
 void SaveFile(const std::wstring& path, TByteView bytes);
 
 } // namespace vexo

@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "engine/system/settings.h"
-#include "installer/flow/taskbar_progress.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +14,6 @@ struct TRunContext {
     TTexts Arguments;
     // Empty when no safe folder could be made; there is then no HTTPS, and only a local setup can be installed.
     std::wstring TemporaryPath;
-    TTaskbarProgress Taskbar;
     // Tidies up and ends the process at once. It does not return.
     std::function<void()> EndProcess;
 };

@@ -16,6 +16,12 @@ namespace {
 
 constexpr UINT kReleaseMessage = WM_USER;
 
+// Sent to a window once the shell has made its taskbar button, and again when a new shell has made it anew.
+UINT TaskbarButtonCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarButtonCreated");
+    return message;
+}
+
 HICON FirstIcon() {
     HICON icon = nullptr;
     const auto load = [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR result) WINAPI -> BOOL {
@@ -60,6 +66,8 @@ HWND TApplication::Handle() {
                                   nullptr));
     if (!FWindow)
         throw EOSError(L"Creating the application's window");
+    // The shell has fewer rights than an elevated program, which would not hear it otherwise.
+    ChangeWindowMessageFilterEx(FWindow.Get(), TaskbarButtonCreatedMessage(), MSGFLT_ALLOW, nullptr);
     return FWindow.Get();
 }
 
@@ -129,6 +137,10 @@ LRESULT CALLBACK TApplication::WindowProcedure(HWND window, UINT message, WPARAM
 }
 
 bool TApplication::HandleMessage(UINT message, WPARAM wParam) {
+    if (message == TaskbarButtonCreatedMessage()) {
+        ForEachListener([&](TApplicationEvents& listener) { listener.OnTaskbarButtonCreated(*this); });
+        return true;
+    }
     switch (message) {
     case WM_SYSCOMMAND: return HandleSystemCommand(wParam);
     case WM_ACTIVATEAPP: SetActive(wParam != 0); return false;

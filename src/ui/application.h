@@ -112,6 +112,8 @@ public:
     TEvent<MSG&, bool&> OnMessage;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // The shell has made the taskbar button of the application's window, which takes progress only from then on.
+    TNotifyEvent OnTaskbarButtonCreated;
 };
 
 } // namespace vexo

@@ -2,12 +2,14 @@
 #include "base/file_stream.h"
 #include "base/files.h"
 #include "base/os_error.h"
+#include "base/thread.h"
 #include "support/base_aids.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace vexo {
 namespace {
@@ -38,6 +40,22 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(LoadFile(folder + L"file"), TBytes{1});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     EXPECT_FALSE(ForceDirectories(folder + L"file\\below"));
+}
+
+TEST(Files, ASaveWaitsForAScannerToLetGoOfTheFile) {
+    const std::wstring folder = MakeScratchFolder();
+    SaveFile(folder + L"Main.ini", TBytes{1});
+    // It lets others read the file but not delete it, and so keeps it from being replaced.
+    std::optional<TFileStream> scanner(std::in_place, folder + L"Main.ini", TFileMode::Read, FILE_SHARE_READ);
+    const TThread letGo([&](const TThread& self) {
+        // Once the draft lies beside the file, the save is about to replace it.
+        while (std::distance(std::filesystem::directory_iterator(folder), {}) < 2 && !self.Terminated())
+            self.Sleep(std::chrono::milliseconds(1));
+        self.Sleep(std::chrono::milliseconds(100));
+        scanner.reset();
+    });
+    SaveFile(folder + L"Main.ini", TBytes{2});
+    EXPECT_EQ(LoadFile(folder + L"Main.ini"), TBytes{2});
 }
 
 TEST(DateTime, CountsDaysAsSpreadsheetsDo) {

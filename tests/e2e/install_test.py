@@ -37,6 +37,7 @@ class Install(InstallerTest):
         self.leave(installer, "btnFinished")
 
         screen.close_window("Product stand-in")
+        self.assertEqual(machine.starters("product"), ["explorer.exe"])
         choices = {"InstallPath": "C:\\Program Files\\Vexo Screen Recorder\\", "Deskicon": "1", "Taskicon": "1"}
         self.assertEqual(machine.read_ini(machine.MAIN_INI), {"Install": choices, "Main": {"Language": "English"}})
         self.assertEqual(machine.starts("downloader"), [])

@@ -14,6 +14,13 @@ class Language(InstallerTest):
         screen.xdotool("key", *["Down"] * 4, "Return")  # past Finnish, Flemish and French
         installer.wait_for(lambda: not screen.window("TListBox"), "the list to close")
         installer.wait_for_text("Jetzt installieren")
+        with machine.stand_in_browser():
+            eula = installer.links("InstallLicense")[0]
+            installer.click_at(*eula)
+            installer.wait_for(lambda: machine.starts("browser"), "the browser")
+        # Opened by the desktop's shell, which Wine has as Windows does.
+        self.assertEqual(machine.starts("browser"), ['"https://de.vexo.localhost:8443/eula"'])
+        self.assertEqual(machine.starters("browser"), ["explorer.exe"])
         installer.click("lbl_AgreenInstall")
         self.assert_ends_on(installer, "success")
         installer.wait_for_text("Installation abgeschlossen!")

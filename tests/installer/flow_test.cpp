@@ -9,10 +9,12 @@
 #include "installer/flow/install_folder.h"
 #include "installer/flow/install_verdict.h"
 #include "installer/flow/setup_download.h"
+#include "installer/flow/taskbar_progress.h"
 #include "installer/flow/user_config.h"
 #include "installer/product.h"
 #include "support/base_aids.h"
 #include "support/net_aids.h"
+#include "ui/application.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,72 @@ TEST_F(SetupDownload, IgnoresDownloadInfoThatCameOverPlainHttp) {
     Settings.Tester.DownloadInfoUrl = TLocalServer::PlainUrl("update", "/infofiles/kvr/rmd/dl-info.upt");
     EXPECT_TRUE(MayRun());
     EXPECT_TRUE(Server.Requests("download", "/planted.exe").empty());
+}
+
+// COM objects are ended by Release, never deleted through their interface.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The shell's taskbar list as far as progress goes: it notes what it is told about the application's button.
+class TTaskbarNotes final : public ITaskbarList4 {
+public:
+    std::vector<std::wstring> Notes;
+
+    HRESULT STDMETHODCALLTYPE SetProgressState(HWND window, TBPFLAG state) override {
+        Notes.push_back(Format(L"%s state %d", Whose(window), static_cast<int>(state)));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE SetProgressValue(HWND window, ULONGLONG done, ULONGLONG total) override {
+        Notes.push_back(Format(L"%s %d of %d", Whose(window), static_cast<int>(done), static_cast<int>(total)));
+        return S_OK;
+    }
+
+    // It lives on the test's stack.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    HRESULT STDMETHODCALLTYPE HrInit() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RegisterTab(HWND, HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE UnregisterTab(HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetTabOrder(HWND, HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetTabActive(HWND, HWND, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND, UINT, LPTHUMBBUTTON) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND, UINT, LPTHUMBBUTTON) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetTabProperties(HWND, STPFLAG) override { return E_NOTIMPL; }
+
+private:
+    static std::wstring Whose(HWND window) { return window == Application().Handle() ? L"application" : L"other"; }
+};
+
+#pragma GCC diagnostic pop
+
+TEST(TaskbarProgress, WaitsForTheShellToAnnounceTheButton) {
+    TTaskbarNotes shell;
+    TTaskbarProgress progress{TComPtr<ITaskbarList4>(&shell)};
+    progress.SetTaskbarProgress(10, 10000);
+    progress.SetTaskbarProgress(20, 10000);
+    EXPECT_EQ(shell.Notes, std::vector<std::wstring>{});
+
+    // Wine's shell never announces it.
+    const auto announce = [] {
+        SendMessageW(Application().Handle(), RegisterWindowMessageW(L"TaskbarButtonCreated"), 0, 0);
+    };
+    announce();
+    progress.SetTaskbarProgress(30, 10000);
+    announce(); // by a shell that has started anew
+    EXPECT_EQ(shell.Notes, (std::vector<std::wstring>{L"application state 2", L"application 20 of 10000",
+                                                      L"application state 2", L"application 30 of 10000",
+                                                      L"application state 2", L"application 30 of 10000"}));
 }
 
 } // namespace

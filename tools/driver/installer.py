@@ -19,6 +19,9 @@ NO_OFFERS = {"a_aid": "partner"}
 MAIN_FORM = "TfrmKVRDownloader"
 NOTICE_FORM = "TForm_Notice"
 DT_CALCRECT = 0x400  # The text is only measured.
+# A link's pixels are much bluer than the text's and the background's.
+LINK_BLUE, LINK_BLUE_OVER_RED = 160, 60
+LINK_GAP = 12  # pixels: more than a blank between the words of one link
 # The main page is designed for welcome offers, and spreads out when there are none.
 TOPS_WITHOUT_WELCOME = {"Img_MainpgLogo1": 90, "lbl_AgreenInstall": 418, "lbl_Option": 501}
 
@@ -97,6 +100,19 @@ class Installer:
         """What the installer has told a debugger since it started."""
         trace = Path(self._trace.name).read_bytes().decode(errors="replace")
         return re.findall(r":debugstr:OutputDebugString\w \"(.*)\"$", trace, re.M)
+
+    def links(self, name):
+        """The middles of the links of an HTML label, from left to right, which stand out by their blue."""
+        left, top, width, height = self.box(name)
+        seen = screen.capture((left, top, width, height), "rgba:-")
+        pixels = enumerate(screen.pixels(seen))
+        blue = [(i % width, i // width) for i, (r, _, b, _) in pixels if b > LINK_BLUE and b - r > LINK_BLUE_OVER_RED]
+        runs = []
+        for x, y in sorted(blue):
+            if not runs or x > runs[-1][-1][0] + LINK_GAP:
+                runs.append([])
+            runs[-1].append((x, y))
+        return [(left + (run[0][0] + run[-1][0]) // 2, top + sum(y for _, y in run) // len(run)) for run in runs]
 
     def folder(self):
         """The text of the options page's edit."""

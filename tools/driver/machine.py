@@ -25,6 +25,7 @@ DOWNLOAD_FOLDER = DRIVE / "ProgramData" / PRODUCT / "Downloader"
 DEFAULT_FOLDER = DRIVE / "Program Files" / PRODUCT
 MEETING = DRIVE / "StandIns"  # see tools/stand_ins/records.h
 
+BROWSER_KEY = r"HKLM\Software\Classes\https\shell\open\command"
 USER_KEY = rf"HKCU\Software\{PRODUCT}"
 MACHINE_KEY = rf"HKLM\Software\{PRODUCT}"
 UNINSTALL_KEY = rf"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\{PRODUCT}_is1"
@@ -82,9 +83,28 @@ def temporary_folders():
 
 
 def starts(program):
-    """The arguments of each start of the stand-in for the "setup", the "product" or the maker's "downloader"."""
+    """The arguments of each start of the stand-in for the "setup", the "product", the maker's "downloader" or the
+    user's "browser"."""
     log = MEETING / f"{program}.log"
     return [re.sub(r'^("[^"]*"|\S+) *', "", line) for line in log.read_text().splitlines()] if log.exists() else []
+
+
+def starters(program):
+    """Which program started each of those, by file name: "explorer.exe" for the desktop's shell."""
+    log = MEETING / f"{program}.starters"
+    return log.read_text().splitlines() if log.exists() else []
+
+
+@contextlib.contextmanager
+def stand_in_browser():
+    """Meanwhile the browser stand-in opens web addresses for Explorer, in place of Wine's browser."""
+    command = f'"Z:{STAND_INS / "Browser.exe"}" "%1"'.replace("/", "\\")
+    wine_browser = registry(BROWSER_KEY, view=64)["(Default)"]
+    reg("add", BROWSER_KEY, "/ve", "/d", command, "/f", view=64)
+    try:
+        yield
+    finally:
+        reg("add", BROWSER_KEY, "/ve", "/d", wine_browser, "/f", view=64)
 
 
 def order_setup(order, text=""):

@@ -99,3 +99,4 @@ class OffersTest(InstallerTest):
     def assert_handed_over(self, arguments):
         starts = wait_until(lambda: machine.starts("downloader"), "the downloader's start")
         self.assertEqual(starts, [DOWNLOADER_START + arguments])
+        self.assertEqual(machine.starters("downloader"), ["explorer.exe"])

@@ -5,5 +5,5 @@
 #include "base/exception.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    return vexo::Guarded([] { vexo::RecordStart(L"downloader.log"); }) ? 0 : 1;
+    return vexo::Guarded([] { vexo::RecordStart(L"downloader"); }) ? 0 : 1;
 }

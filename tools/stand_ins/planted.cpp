@@ -4,6 +4,6 @@
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
     if (reason == DLL_PROCESS_ATTACH)
-        vexo::RecordStart(L"planted.log");
+        vexo::AddLine(L"planted.log", GetCommandLineW());
     return TRUE;
 }

@@ -116,7 +116,7 @@ void Install(const TSwitches& switches) {
 }
 
 void Run() {
-    RecordStart(L"setup.log");
+    RecordStart(L"setup");
     TakeTime();
     if (!FileExists(MeetingFile(L"setup.fail")))
         Install(ReadSwitches());

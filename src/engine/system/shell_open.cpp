@@ -2,11 +2,11 @@
 
 #include "base/files.h"
 #include "base/path.h"
+#include "engine/system/desktop_shell.h"
 #include "engine/system/folders.h"
 #include "engine/system/registry.h"
 #include "engine/system/windows_info.h"
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -14,22 +14,14 @@
 
 namespace vexo {
 
-INT_PTR ShellExecuteOpen(const std::wstring& fileOrAddress, const TShellOpenOptions& options) {
-    const auto orNull = [](const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); };
-    const auto execute = [&](const std::wstring& file, const std::wstring& parameters) {
-        return reinterpret_cast<INT_PTR>(ShellExecuteW(options.Owner, orNull(options.Verb), file.c_str(),
-                                                       orNull(parameters), orNull(options.Folder), options.Show));
-    };
-
-    if (!IsSecuritySuiteInstalled()) {
-        constexpr INT_PTR kLastErrorCode = 32;
-        // A browser that was slow to answer over DDE has started all the same.
-        const INT_PTR result = execute(fileOrAddress, options.Parameters);
-        if (result > kLastErrorCode || result == SE_ERR_DDEFAIL)
-            return result;
-    }
+bool ShellExecuteOpen(const std::wstring& fileOrAddress, const TShellOpenOptions& options) {
+    const TComPtr<IShellDispatch2> desktop = FindDesktopShell();
+    if (!IsSecuritySuiteInstalled() && ShellExecuteAsUser(fileOrAddress, options, desktop.Get()))
+        return true;
+    TShellOpenOptions browser = options;
+    browser.Parameters = fileOrAddress;
     // By full path: the shell would look for a bare name in the current folder first, where anything may lie.
-    return execute(GetIEPath(), fileOrAddress);
+    return ShellExecuteAsUser(GetIEPath(), browser, desktop.Get());
 }
 
 bool IsSecuritySuiteInstalled() {

@@ -14,9 +14,9 @@ struct TShellOpenOptions {
     std::wstring Verb = L"open";
 };
 
-// Opens a file or web address, with Internet Explorer when the shell fails or a security suite is in the way. The
-// result is that of ShellExecuteW: above 32 for success.
-INT_PTR ShellExecuteOpen(const std::wstring& fileOrAddress, const TShellOpenOptions& options = {});
+// Opens a file or web address, with Internet Explorer when the shell fails or a security suite is in the way, and with
+// the rights of the user at the desktop (desktop_shell.h). True when it has opened, as far as the shell can tell.
+bool ShellExecuteOpen(const std::wstring& fileOrAddress, const TShellOpenOptions& options = {});
 
 // Whether one of the suites is installed that, on Windows 10, keep an installer from starting the default browser.
 bool IsSecuritySuiteInstalled();

@@ -60,7 +60,10 @@ std::wstring InstallerShortcutPath() {
 }
 
 std::optional<std::wstring> BrowseForFolder(const std::wstring& title) {
+    // The dialog writes the chosen folder's display name there, and takes it to be this long.
+    std::array<wchar_t, MAX_PATH> displayName{};
     BROWSEINFOW dialog{.hwndOwner = GetActiveWindow(),
+                       .pszDisplayName = displayName.data(),
                        .lpszTitle = title.c_str(),
                        .ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS};
     const TUniqueHandle<PIDLIST_ABSOLUTE, CoTaskMemFree> chosen(SHBrowseForFolderW(&dialog));

@@ -1,17 +1,34 @@
 #include "installer/flow/taskbar_progress.h"
 
+#include <utility>
+
 namespace vexo {
 
-TTaskbarProgress::TTaskbarProgress() : FList(TComPtr<ITaskbarList4>::Create(CLSID_TaskbarList)) {
-    if (FList && FAILED(FList->HrInit()))
-        FList.Reset();
+TTaskbarProgress::TTaskbarProgress(TComPtr<ITaskbarList4> list) : FList(std::move(list)) {
+    FShell.OnTaskbarButtonCreated = [this](TPersistent&) {
+        FButtonCreated = true;
+        Show();
+    };
 }
 
-void TTaskbarProgress::SetTaskbarProgress(HWND window, int value, int maximum) const {
-    if (!FList)
+TComPtr<ITaskbarList4> TTaskbarProgress::CreateList() {
+    auto list = TComPtr<ITaskbarList4>::Create(CLSID_TaskbarList);
+    if (list && FAILED(list->HrInit()))
+        list.Reset();
+    return list;
+}
+
+void TTaskbarProgress::SetTaskbarProgress(int value, int maximum) {
+    FValue = value;
+    FMaximum = maximum;
+    Show();
+}
+
+void TTaskbarProgress::Show() const {
+    if (!FList || !FButtonCreated || FMaximum == 0)
         return;
-    FList->SetProgressState(window, TBPF_NORMAL);
-    FList->SetProgressValue(window, value, maximum);
+    FList->SetProgressState(Application().Handle(), TBPF_NORMAL);
+    FList->SetProgressValue(Application().Handle(), FValue, FMaximum);
 }
 
 } // namespace vexo

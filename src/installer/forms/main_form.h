@@ -2,6 +2,7 @@
 
 #include "installer/flow/drives.h"
 #include "installer/flow/setup_download.h"
+#include "installer/flow/taskbar_progress.h"
 #include "installer/flow/user_config.h"
 #include "installer/forms/feature_slides.h"
 #include "installer/language/language.h"
@@ -184,6 +185,7 @@ private:
     TFrame_Welcome* FWelcomeFrame = nullptr;
     std::optional<TSetupDownload> FDownload;
     std::optional<TFeatureSlides> FSlides;
+    TTaskbarProgress FTaskbar;
 
     bool FInstallStarted = false;
     bool FCancelled = false;

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "engine/system/desktop_shell.h"
 #include "installer/flow/shell.h"
 #include "installer/language/language_names.h"
 #include "offers/product_recommend.h"
@@ -12,8 +13,6 @@
 #include "skin/controls/rd_label.h"
 #include "ui/controls/image.h"
 #include "ui/controls/label.h"
-
-#include <shellapi.h>
 
 namespace vexo {
 
@@ -70,7 +69,7 @@ void TfrmKVRDownloader::FinishInstall() {
     if (const std::wstring product = FInstallPath + L"KvrMain.exe"; FileExists(product)) {
         SaveLanguage(ToProductLanguageName(FCurrentLanguage));
         if (FRunAfterFinish)
-            ShellExecuteW(nullptr, L"Open", product.c_str(), nullptr, FInstallPath.c_str(), SW_SHOW);
+            ShellExecuteAsUser(product, {.Show = SW_SHOW, .Folder = FInstallPath, .Verb = L"Open"});
     }
     Guarded([&] { RunMakerDownloader(); });
     FRun.EndProcess();
@@ -82,7 +81,7 @@ void TfrmKVRDownloader::RunMakerDownloader() const {
     if (FOffers->InstallSectionArgs().empty() || !FileExists(downloader))
         return;
     const std::wstring parameters = L"/Product=kvr4 " + FOffers->GetDownloaderArgs() + FOffers->InstallSectionArgs();
-    ShellExecuteW(nullptr, L"Open", downloader.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    ShellExecuteAsUser(downloader, {.Parameters = parameters, .Verb = L"Open"});
 }
 
 } // namespace vexo

@@ -161,7 +161,7 @@ void TfrmKVRDownloader::AdvanceProgress(int step) {
 void TfrmKVRDownloader::ShowProgress(int position, int percent) {
     imgProgress_DP->SetPosition(position);
     ShowPercent(percent);
-    FRun.Taskbar.SetTaskbarProgress(Application().Handle(), position, imgProgress_DP->Max());
+    FTaskbar.SetTaskbarProgress(position, imgProgress_DP->Max());
 }
 
 void TfrmKVRDownloader::ShowPercent(int percent) {

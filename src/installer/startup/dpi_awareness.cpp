@@ -24,10 +24,10 @@ bool IsScreenLargeEnough(SIZE screen, SIZE needed) {
     return std::max(screen.cx, screen.cy) >= needed.cx && std::min(screen.cx, screen.cy) - kTaskbarHeight >= needed.cy;
 }
 
-// The shell has loaded this library on every Windows that has it.
+// Windows 8.1 and later have this library. Nothing need have loaded it yet, this early in the process.
 template <typename TFunction>
 TFunction* FindInShcore(const char* name) {
-    return FindEntryPoint<TFunction>(GetModuleHandleW(L"Shcore.dll"), name);
+    return FindEntryPoint<TFunction>(LoadSystemLibrary(L"Shcore.dll"), name);
 }
 
 bool IsProcessUnaware() {
