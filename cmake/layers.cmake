@@ -13,19 +13,27 @@ endfunction()
 
 vexo_precompile(common_headers)
 
-# vexo_layer(NAME [USES layer...] [LINKS library...])
+# vexo_layer(NAME [USES layer...] [FOLDERS "folder [lower folder...]"...] [LINKS library...])
 #
-# The library vexo_NAME, of everything under src/NAME. Its build fails when a file includes a layer that USES lacks.
+# The library vexo_NAME, of everything under src/NAME. Its build fails when a file includes a layer that USES lacks, or
+# when a file in one of the FOLDERS of the layer includes from another of its folders that is not named after it.
 function(vexo_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;FOLDERS;LINKS")
     set(folder "${PROJECT_SOURCE_DIR}/src/${name}")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
 
-    set(checker "${PROJECT_SOURCE_DIR}/tools/build/check_includes.py")
+    set(script "${PROJECT_SOURCE_DIR}/tools/build/check_includes.py")
+    set(checker ${VEXO_PYTHON} "${script}" "${PROJECT_SOURCE_DIR}/src")
+    set(checks COMMAND ${checker} ${name} ${layer_USES})
+    foreach(inner IN LISTS layer_FOLDERS)
+        separate_arguments(inner)
+        list(TRANSFORM inner PREPEND "${name}/")
+        list(APPEND checks COMMAND ${checker} ${inner} ${layer_USES})
+    endforeach()
     add_custom_command(OUTPUT ${name}.checked
-        COMMAND ${VEXO_PYTHON} "${checker}" "${folder}" ${layer_USES}
+        ${checks}
         COMMAND touch ${name}.checked
-        DEPENDS ${files} "${checker}"
+        DEPENDS ${files} "${script}"
         COMMENT "Checking the includes of ${name}")
 
     list(REMOVE_ITEM files "${folder}/main.cpp")

@@ -9,6 +9,7 @@
 #include "ui/screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vexo {
@@ -48,6 +49,7 @@ TApplication::TApplication() : TComponent(nullptr), FReleaser([this](UINT, WPARA
 }
 
 TApplication::~TApplication() {
+    ReleaseRefused();
     Dismantle();
     FHints.SetEnabled(false);
     SetMessageFilter(nullptr);
@@ -228,6 +230,11 @@ void TApplication::ReleaseLater(TComponent& component) {
     PostMessageW(FReleaser.Handle(), kReleaseMessage, 0, 0);
 }
 
+void TApplication::KeepRefused(std::unique_ptr<TComponent> component) noexcept {
+    FRefused.push_back(std::move(component));
+    PostMessageW(FReleaser.Handle(), kReleaseMessage, 0, 0);
+}
+
 void TApplication::ReleaseWaiting() {
     while (!FToRelease.empty()) {
         TComponent& component = *FToRelease.back();
@@ -235,6 +242,14 @@ void TApplication::ReleaseWaiting() {
         if (TComponent* owner = component.Owner())
             Guard([&] { owner->Destroy(component); });
     }
+    ReleaseRefused();
+}
+
+void TApplication::ReleaseRefused() {
+    // Destroying one may leave others here.
+    std::vector<std::unique_ptr<TComponent>> refused = std::exchange(FRefused, {});
+    std::erase_if(refused, TComponentDeleter::TryDestroy);
+    FRefused.insert(FRefused.end(), std::make_move_iterator(refused.begin()), std::make_move_iterator(refused.end()));
 }
 
 void TApplication::Notification(TComponent& removed) {

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ public:
 
     // Has the owner destroy a component that it made with Create, from the message loop.
     void ReleaseLater(TComponent& component);
+    // Holds a component that refused to go with its owner, and destroys it from the message loop once it agrees. It is
+    // tried again at every release, and when it asks for one with ReleaseLater.
+    void KeepRefused(std::unique_ptr<TComponent> component) noexcept;
     // Where an exception ends that would otherwise leave a window procedure: in OnException, or in the debugger output.
     void HandleException(const std::exception& error) noexcept;
     // Runs an action and sends what it throws that way.
@@ -84,6 +88,7 @@ private:
     void UpdateTaskbarButton();
     void SetActive(bool active);
     void ReleaseWaiting();
+    void ReleaseRefused();
     void SetMouseControl(TControl* control);
     void ForgetControl(const TControl& control);
 
@@ -97,6 +102,7 @@ private:
     TControl* FCaptureControl = nullptr;
     std::vector<TApplicationEvents*> FListeners;
     std::vector<TComponent*> FToRelease;
+    std::vector<std::unique_ptr<TComponent>> FRefused;
     bool FActive = false;
 };
 

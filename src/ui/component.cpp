@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "ui/application.h"
 #include "ui/form_reader.h"
 #include "ui/form_writer.h"
 #include "ui/property.h"
@@ -11,9 +12,20 @@
 namespace vexo {
 
 void TComponentDeleter::operator()(TComponent* component) const noexcept {
-    const std::unique_ptr<TComponent> doomed(component);
-    Guarded([&] { doomed->BeforeDestruction(); });
+    std::unique_ptr<TComponent> doomed(component);
+    if (TryDestroy(doomed))
+        return;
+    // Its message, which is still running, would use it after it is freed.
     doomed->MarkDestroying();
+    Application().KeepRefused(std::move(doomed));
+}
+
+bool TComponentDeleter::TryDestroy(std::unique_ptr<TComponent>& component) noexcept {
+    if (!Guarded([&] { component->BeforeDestruction(); }))
+        return false;
+    component->MarkDestroying();
+    component.reset();
+    return true;
 }
 
 TComponent::TComponent(TComponent* owner) : FOwner(owner) {

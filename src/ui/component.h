@@ -25,9 +25,13 @@ enum class TComponentFlag {
 };
 using TComponentState = TEnumSet<TComponentFlag>;
 
-// Tells a component that it is going away while it is still whole, then deletes it.
+// Tells a component that it is going away while it is still whole, then deletes it. One that refuses, as a control does
+// from inside its own message, goes to TApplication, which destroys it from the message loop once it agrees.
 struct TComponentDeleter {
     void operator()(TComponent* component) const noexcept;
+
+    // Destroys it, unless it refuses; then it is left whole.
+    static bool TryDestroy(std::unique_ptr<TComponent>& component) noexcept;
 };
 
 template <typename T>

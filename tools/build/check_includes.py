@@ -1,4 +1,5 @@
-"""check_includes.py FOLDER [LAYER...]: fails when a file of the layer in FOLDER includes any layer but those named."""
+"""check_includes.py ROOT FOLDER [ALLOWED...]: fails when a file under ROOT/FOLDER includes from a folder of ROOT other
+than FOLDER and those allowed. A folder is a layer, such as skin, or one inside a layer, such as skin/binding."""
 
 import re
 import sys
@@ -7,17 +8,18 @@ from pathlib import Path
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
-def offences(folder, allowed):
-    layers = {path.name for path in folder.parent.iterdir()}
-    for path in sorted(folder.rglob("*.*")):
+def offences(root, folder, allowed):
+    layers = {path.name for path in root.iterdir()}
+    for path in sorted((root / folder).rglob("*.*")):
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             if match := INCLUDE.match(line):
-                quote, parts = match[1], match[2].split("/")
+                quote, name = match[1], match[2]
+                parts = name.split("/")
                 is_ours = quote == '"' or parts[0] in layers
-                if ".." in parts or (is_ours and parts[0] not in allowed):
-                    yield f"{path}:{number}: error: {match[2]} is outside the layers {', '.join(allowed)}"
+                if ".." in parts or (is_ours and not any(name.startswith(f"{own}/") for own in allowed)):
+                    yield f"{path}:{number}: error: {name} is outside {', '.join(allowed)}"
 
 
 if __name__ == "__main__":
-    folder = Path(sys.argv[1])
-    sys.exit("\n".join(offences(folder, [*sys.argv[2:], folder.name])) or None)
+    root, folder = Path(sys.argv[1]), sys.argv[2]
+    sys.exit("\n".join(offences(root, folder, [*sys.argv[3:], folder])) or None)

@@ -5,9 +5,9 @@
 #include "imaging/drawing/real_gdi.h"
 #include "imaging/png/scratch_images.h"
 #include "skin/binding/invalidation.h"
+#include "skin/binding/layer_surface.h"
 #include "skin/binding/parent_background.h"
 #include "skin/binding/skinned_control.h"
-#include "skin/controls/rd_layer_form.h"
 #include "ui/graphics/buffered_paint.h"
 #include "ui/graphics/device_context.h"
 
@@ -130,8 +130,8 @@ void TComposition::CaptureBackground(const TRect& area) {
     ClipAndClear(dc, area);
     PaintParentBackground(FControl, dc);
 
-    const TRdLayerForm* layer = LayerFormOf(FControl);
-    if (!layer || !layer->AllSkin().Compositor().AlphaComposition)
+    const TLayerSurface* layer = LayerSurfaceOf(FControl);
+    if (!layer || !layer->LayerSkin().Compositor().AlphaComposition)
         RepairDCAlpha(dc, area, TAlphaRepair::ForceOpaque);
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/main_thread.h"
 #include "skin/binding/compositor.h"
-#include "skin/controls/rd_layer_form.h"
+#include "skin/binding/layer_surface.h"
 #include "ui/win_control.h"
 
 #include <vector>
@@ -57,7 +57,7 @@ void TSpread::To(TControl& control) const {
     const TRect stale = met.Inflated(reach, reach);
     skin.Compositor().BackgroundValid = false;
     skin.Compositor().DirtyRect = skin.Compositor().DirtyRect.Union(stale);
-    if (!LayerFormOf(window))
+    if (!LayerSurfaceOf(window))
         InvalidateRect(window.WindowHandle(), &stale, !window.IsOpaque());
     if (FAtOnce && !IsPainting(window))
         window.Update();
@@ -105,10 +105,11 @@ void ReportChange(TWinControl& control, const TRect& area, TSkinSpread spread) {
     if (spread != TSkinSpread::Children)
         change.ToWindowsAbove(control);
 
-    if (TRdLayerForm* layer = LayerFormOf(control)) {
-        const TRect onLayer = onScreen.Moved(-layer->ClientOrigin());
-        MarkContentStale(*layer, onLayer);
-        InvalidateRect(layer->WindowHandle(), &onLayer, FALSE);
+    if (TLayerSurface* layer = LayerSurfaceOf(control)) {
+        TWinControl& form = layer->LayerWindow();
+        const TRect onLayer = onScreen.Moved(-form.ClientOrigin());
+        MarkContentStale(form, onLayer);
+        InvalidateRect(form.WindowHandle(), &onLayer, FALSE);
     }
 }
 
@@ -125,7 +126,7 @@ bool SkinInvalidateRect(HWND window, const RECT* area, bool erase) {
         return InvalidateRect(window, area, erase);
 
     const TRect affected = AffectedArea(*control, area);
-    if (!LayerFormOf(*control) && !InvalidateRect(window, area ? &affected : nullptr, erase))
+    if (!LayerSurfaceOf(*control) && !InvalidateRect(window, area ? &affected : nullptr, erase))
         return false;
     ReportChange(*control, affected, TSkinSpread::All);
     return true;

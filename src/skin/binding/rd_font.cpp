@@ -211,6 +211,9 @@ std::uint8_t TRdFont::Alpha() const {
 void TRdFont::SetAlpha(std::uint8_t value) {
     if (value == Alpha())
         return;
+    // A high byte of 0 means opaque.
+    if (value == 0)
+        return SetColor(clNone);
     const COLORREF highByte = value == kOpaque ? 0 : value;
     SetColor(ToColor(highByte << 24 | RgbOf(Rd_ColorToRGB(Color()))));
 }

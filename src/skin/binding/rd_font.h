@@ -75,7 +75,7 @@ public:
     void SetStyle(TFontStyles value) override;
     bool Antialiased() const { return FAntialiased; }
     void SetAntialiased(bool value);
-    // The opacity, which lives in the colour's high byte.
+    // The opacity, which lives in the colour's high byte. Setting 0 makes the colour clNone, which keeps no RGB.
     std::uint8_t Alpha() const;
     void SetAlpha(std::uint8_t value);
     TRdSkinClass& AllSkin() { return FAllSkin; }

@@ -93,7 +93,36 @@ void EmptyObjectProperty(TPersistent& object, const TProperty& property) {
         part->Assign(nullptr);
 }
 
+// The items of a collection, each with its lines, up to the closing bracket; they are read only to see them whole.
+void SkipItems(TFormTextParser& parser) {
+    while (!parser.Accept(L'>')) {
+        parser.ExpectWord(L"item");
+        while (!parser.AcceptWord(L"end")) {
+            parser.ReadName();
+            parser.Expect(L'=');
+            if (parser.Accept(L'<'))
+                SkipItems(parser);
+            else
+                parser.ReadValue();
+        }
+    }
+}
+
+// A skin sets a collection item by item, as in Items[0].Caption. One given whole is read, then passed over where the
+// property holds an object; it fits no other property.
+void PassOverCollection(const TProperty& property, std::wstring_view text) {
+    TFormTextParser parser(text);
+    parser.Expect(L'<');
+    SkipItems(parser);
+    const bool holdsObject = property.Kind == TPropertyKind::Object || property.Kind == TPropertyKind::Reference ||
+                             property.Kind == TPropertyKind::Strings;
+    if (!parser.AtEnd() || !holdsObject)
+        ThrowInvalidValue();
+}
+
 void SetProperty(TPersistent& object, const TProperty& property, std::wstring_view text) {
+    if (TrimLeft(text).starts_with(L'<'))
+        return PassOverCollection(property, text);
     if (property.Set)
         SetValueProperty(object, property, text);
     else if (property.Target && text.empty())

@@ -192,7 +192,7 @@ public:
     TRdFont& SubCaptionDataFont() { return FSubCaptionDataFont; }
 
     TNotifyEvent IconOnClick;
-    // Around a toggle by the mouse; throwing EAbort from the first prevents it.
+    // Around a toggle by the mouse; throwing EAbort from either undoes it.
     TNotifyEvent CheckBoxBeforeClick;
     TNotifyEvent CheckBoxOnClick;
     // For a change by the program only.

@@ -144,6 +144,7 @@ void TRdImageButton::MouseDown(TMouseButton button, TShiftState shift, TPoint po
 void TRdImageButton::ToggleByMouse(bool onBox) {
     if (!ControlStyle().Contains(TControlStyleFlag::csClickEvents))
         return;
+    const TCheckBoxState before = FCheckState;
     try {
         CheckBoxBeforeClick(*this);
         Restyle(FCheckState, Checked() ? TCheckBoxState::cbUnchecked : TCheckBoxState::cbChecked);
@@ -151,7 +152,8 @@ void TRdImageButton::ToggleByMouse(bool onBox) {
             ControlState().Exclude(TControlStateFlag::csClicked);
         CheckBoxOnClick(*this);
     } catch (const EAbort&) {
-        // A handler has said no.
+        // A handler has said no, before the toggle or after it.
+        Restyle(FCheckState, before);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "skin/controls/page_note.h"
 
+#include "base/exception.h"
 #include "ui/property.h"
 
 #include <algorithm>
@@ -40,9 +41,16 @@ TPageNote::TPageNote(TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 150, 150);
 }
 
+// Its pages go with it, the last first, through their owner. One that nobody holds stays, without a container.
 TPageNote::~TPageNote() {
-    for (TPageTab* page : FPages)
-        page->FNote = nullptr;
+    FActivePage = nullptr;
+    while (!FPages.empty()) {
+        TPageTab& page = *FPages.back();
+        FPages.pop_back();
+        page.FNote = nullptr;
+        if (TComponent* owner = page.Owner())
+            Guarded([&] { owner->Destroy(page); });
+    }
 }
 
 const TPropertyTable& TPageNote::Properties() const {

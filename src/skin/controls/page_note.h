@@ -27,7 +27,8 @@ private:
     TPageNote* FNote = nullptr;
 };
 
-// Shows one of its pages at a time, and no tabs. The pages belong to their owner, which is usually the form.
+// Shows one of its pages at a time, and no tabs. The pages belong to their owner, which is usually the form, but they
+// go when the container goes.
 class TPageNote : public TWinControl {
 public:
     explicit TPageNote(TComponent* owner);

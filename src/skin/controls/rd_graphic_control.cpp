@@ -3,6 +3,7 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/scope.h"
+#include "ui/application.h"
 #include "ui/property.h"
 
 #include <memory>
@@ -27,8 +28,13 @@ const TPropertyTable& TRdGraphicControl::Properties() const {
 }
 
 void TRdGraphicControl::WndProc(TMessage& message) {
-    const TScopedValue depth(FMessageDepth, FMessageDepth + 1);
-    TGraphicControl::WndProc(message);
+    {
+        const TScopedValue depth(FMessageDepth, FMessageDepth + 1);
+        TGraphicControl::WndProc(message);
+    }
+    // Its owner went meanwhile and left it to the message loop, which may have tried too early.
+    if (FMessageDepth == 0 && IsDestroying())
+        Application().ReleaseLater(*this);
 }
 
 void TRdGraphicControl::BeforeDestruction() {

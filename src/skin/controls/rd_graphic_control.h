@@ -15,8 +15,9 @@ public:
     TRdFont& Font() { return static_cast<TRdFont&>(TCanvas::Font()); }
 };
 
-// The base of the skinned controls that have no window and paint themselves. Its owner refuses to destroy it from
-// within one of its own messages: use TApplication::ReleaseLater there.
+// The base of the skinned controls that have no window and paint themselves. It refuses to be destroyed from within one
+// of its own messages: use TApplication::ReleaseLater there. When its owner goes meanwhile, it is destroyed from the
+// message loop once the message is done.
 class TRdGraphicControl : public TSkinnedGraphic<TGraphicControl> {
 public:
     explicit TRdGraphicControl(TComponent* owner);

@@ -3,6 +3,7 @@
 #include "skin/controls/rd_label.h"
 
 #include "imaging/drawing/fills.h"
+#include "imaging/drawing/named_colors.h"
 #include "imaging/drawing/super_stretch.h"
 #include "ui/graphics/device_context.h"
 
@@ -26,7 +27,10 @@ void TRdLabel::Paint() {
     OnPaintImage(*this);
 
     Canvas().Font().SetColor(TextColor());
-    Canvas().Brush().SetStyle(TBrushStyle::bsClear);
+    // An opaque label puts its text on its colour, also over its picture.
+    const bool onColor = !Transparent() && ColorOpacity(Color()) == kOpaque;
+    Canvas().Brush().SetColor(Color());
+    Canvas().Brush().SetStyle(onColor ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     DoDrawText();
     OnPaintEnd(*this);
 }

@@ -96,11 +96,4 @@ void TRdLayerForm::UpdateLayerIfResized() {
         UpdateLayer();
 }
 
-TRdLayerForm* LayerFormOf(TControl& control) {
-    TControl* top = &control;
-    while (top->Parent())
-        top = top->Parent();
-    return top->IsDesigning() ? nullptr : dynamic_cast<TRdLayerForm*>(top);
-}
-
 } // namespace vexo

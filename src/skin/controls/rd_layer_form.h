@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skin/binding/layer_surface.h"
 #include "skin/binding/skinned_window.h"
 #include "ui/form.h"
 
@@ -7,9 +8,12 @@ namespace vexo {
 
 // A frameless form of which every pixel has an alpha of its own. It paints itself and all its controls into one image,
 // and the desktop shows wherever they leave that transparent.
-class TRdLayerForm : public TSkinnedWindow<TForm> {
+class TRdLayerForm : public TSkinnedWindow<TForm>, public TLayerSurface {
 public:
     explicit TRdLayerForm(TComponent* owner);
+
+    TWinControl& LayerWindow() override { return *this; }
+    const TRdSkinClass& LayerSkin() const override { return AllSkin(); }
 
     const TPropertyTable& Properties() const override;
     void WndProc(TMessage& message) override;
@@ -36,8 +40,5 @@ private:
 
     TSize FLayerSize;
 };
-
-// The layer form that the control lies on or is; null for none, and for one that is being designed.
-TRdLayerForm* LayerFormOf(TControl& control);
 
 } // namespace vexo

@@ -190,7 +190,7 @@ void TLineBuilder::CountAnchorLine() {
         FAt.Offset = 0;
     }
     if (cut) {
-        EndInEllipsis(FLine, false);
+        EndInEllipsis(FLine, TEllipsisPosition::epEndEllipsis);
         FCutAnchor = anchor;
     }
 }
@@ -219,13 +219,13 @@ void TLineBuilder::AlignVertically(const TMarkupFont& startFont) {
     }
 }
 
-void TLineBuilder::EndInEllipsis(TMarkupLine& line, bool isPath) {
+void TLineBuilder::EndInEllipsis(TMarkupLine& line, TEllipsisPosition mode) {
     for (std::vector<TMarkupRun>& runs = line.Runs; !runs.empty(); runs.pop_back()) {
         TMarkupRun& run = runs.back();
         const TMarkupPiece& piece = FContent.Pieces[run.Piece];
         if (piece.Kind == Text && (run.Rect.left < FWidth || runs.size() == 1)) {
             FGauge.SetFont(piece.Style.Font);
-            SetText(run, FGauge.WithEllipsis(run.Text, FWidth - run.Rect.left, isPath));
+            SetText(run, FGauge.WithEllipsis(run.Text, FWidth - run.Rect.left, mode));
         }
         if (run.Rect.right <= FWidth || runs.size() == 1) {
             line.Rect.right = run.Rect.right;

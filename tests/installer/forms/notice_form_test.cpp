@@ -3,6 +3,7 @@
 #include "installer/language/language.h"
 #include "skin/controls/image_button.h"
 #include "skin/controls/rd_label.h"
+#include "skin/controls/stretch_image.h"
 #include "support/installer_aids.h"
 #include "support/skin_aids.h"
 
@@ -77,6 +78,20 @@ TEST_F(Notices, SpeakTheLanguageAndMakeRoomForALongTextEachTimeAnew) {
             EXPECT_EQ(Control<TRdImageButton>(form, L"ButtonNO").Caption(), L"Nein");
         });
     }
+}
+
+TEST_F(Notices, AreMovedByAnUnseenBorderOverTheirBackground) {
+    Show({.Text = L"Short"}, L"ButtonOK", [&](const TForm& form) {
+        auto& border = Control<TRdStretchImage>(form, L"Imgborder");
+        EXPECT_EQ(border.Align(), TAlign::alClient);
+        EXPECT_EQ(form.ControlAtPos({20, 150}, false), &border);
+        EXPECT_TRUE(border.OnMouseDown);
+
+        auto& background = Control<TRdImageButton>(form, L"Imagebg");
+        const TScreenshot shown(background);
+        border.SetVisible(false);
+        EXPECT_EQ(TScreenshot(background), shown);
+    });
 }
 
 } // namespace

@@ -68,6 +68,9 @@ TEST(RdFont, KeepsItsOpacityInTheColour) {
     EXPECT_EQ(font.Color(), ToColor(0x800000FF));
     font.SetAlpha(255);
     EXPECT_EQ(font.Color(), clRed);
+    font.SetAlpha(0);
+    EXPECT_EQ(font.Alpha(), 0);
+    EXPECT_EQ(font.Color(), clNone);
 }
 
 TEST(RdFont, StaysAntialiased) {

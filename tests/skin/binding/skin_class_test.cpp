@@ -37,6 +37,7 @@ struct TSample : TCustomControl {
     TRdFont SubFont{this, &AllSkin};
     TPicture Picture;
     TCollectionOf<TSampleItem> Items{this};
+    TTexts Lines;
     double Ratio = 0;
     wchar_t Mark = 0;
 
@@ -50,7 +51,8 @@ struct TSample : TCustomControl {
                                                 .Object(L"AllSkin", &TSample::AllSkin)
                                                 .Object(L"SubFont", &TSample::SubFont)
                                                 .Object(L"Picture", &TSample::Picture)
-                                                .Object(L"Items", &TSample::Items);
+                                                .Object(L"Items", &TSample::Items)
+                                                .Add(L"Lines", &TSample::Lines);
         return table;
     }
 };
@@ -108,6 +110,15 @@ TEST_F(SkinClass, ABadValueIsReportedAfterTheChildrenHadTheirTurn) {
     }
     EXPECT_EQ(Sample.SubFont.Height(), -50);
     EXPECT_TRUE(Sample.ComponentState().Empty());
+}
+
+TEST_F(SkinClass, PassesOverAWholeCollectionWhereAnObjectIsHeld) {
+    Apply({L"Items=<item Caption='x' Picture.Text=('imgname=a') end item end>", L"Lines.Strings=<>", L"Tag=1"});
+    EXPECT_EQ(Sample.Items.Count(), 1);
+    EXPECT_EQ(Sample.Items[0].Caption, L"");
+    EXPECT_EQ(Sample.Tag(), 1);
+    for (const wchar_t* line : {L"Items=<item Caption='x'>", L"Tag=<>"})
+        EXPECT_THROW(Apply({line}), EReadError) << line;
 }
 
 TEST_F(SkinClass, ReplacesOnlyItsOwnPicturesUnlessForced) {

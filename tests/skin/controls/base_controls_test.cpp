@@ -55,6 +55,35 @@ TEST_F(BaseControls, AControlCannotBeDestroyedFromItsOwnMessage) {
     Form.Destroy(control);
 }
 
+// Says when its message is over and when it is freed.
+struct TWatchedControl : TRdGraphicControl {
+    TWatchedControl(TComponent* owner, std::vector<std::wstring>& log) : TRdGraphicControl(owner), Log(log) {}
+    ~TWatchedControl() override { Log.emplace_back(L"freed"); }
+
+    void WndProc(TMessage& message) override {
+        TRdGraphicControl::WndProc(message);
+        if (message.Msg == WM_LBUTTONUP)
+            Log.emplace_back(L"clicked");
+    }
+
+    std::vector<std::wstring>& Log;
+};
+
+TEST_F(BaseControls, AControlWhoseOwnerGoesDuringItsMessageIsFreedAfterIt) {
+    std::vector<std::wstring> log;
+    auto& owner = Form.Create<TComponent>();
+    auto& control = owner.Create<TWatchedControl>(log);
+    control.SetBounds(0, 0, 50, 50);
+    control.SetParent(&Form);
+    control.OnClick = [&](TPersistent&) { Form.Destroy(owner); };
+
+    ClickMouse(control);
+    EXPECT_EQ(log, std::vector<std::wstring>{L"clicked"});
+    ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
+    EXPECT_EQ(log.back(), L"freed");
+    EXPECT_TRUE(Form.Controls().empty());
+}
+
 TEST_F(BaseControls, APanelFillsPlainlyOrWithAGradient) {
     auto& panel = Add<TRdPanel>({0, 0, 100, 100});
     panel.SetColor(clBlue);

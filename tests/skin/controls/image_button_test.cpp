@@ -77,6 +77,11 @@ TEST_F(ImageButton, TheCheckBoxTogglesFromAnywhereOrOnlyFromItself) {
     Button.CheckBoxBeforeClick = [](TPersistent&) { throw EAbort(); };
     ClickMouse(Button, {15, 20});
     EXPECT_FALSE(Button.Checked());
+    Button.CheckBoxBeforeClick = nullptr;
+    Button.CheckBoxOnClick = [](TPersistent&) { throw EAbort(); };
+    ClickMouse(Button, {15, 20});
+    EXPECT_FALSE(Button.Checked());
+    EXPECT_EQ(Shown(15, 20), clBlue);
 }
 
 TEST_F(ImageButton, TheIconIsAButtonOfItsOwnAndGoesGrayWhenDisabled) {

@@ -63,6 +63,28 @@ TEST_F(Notes, APageNoteShowsOnePageAndHandsOverWhenItGoes) {
     EXPECT_EQ(note.TabIndex(), -1);
 }
 
+// The components that its owner lost, in that order.
+struct TRemovals : TComponent {
+    using TComponent::TComponent;
+
+    void Notification(TComponent& removed) override {
+        TComponent::Notification(removed);
+        Removed.push_back(&removed);
+    }
+
+    std::vector<TComponent*> Removed;
+};
+
+TEST_F(Notes, APageNoteTakesItsPagesWithItTheLastFirst) {
+    auto& note = Add<TPageNote>({0, 0, 100, 100});
+    std::vector<TComponent*> pages;
+    for (int page = 0; page < 3; ++page)
+        pages.push_back(&Add<TPageTab>({}, &note));
+    const auto& removals = Form.Create<TRemovals>();
+    Form.Destroy(note);
+    EXPECT_EQ(removals.Removed, (std::vector<TComponent*>{pages[2], pages[1], pages[0], &note}));
+}
+
 TEST_F(Notes, TheTwoImageNotesTreatAMissingItemDifferently) {
     auto& plain = Add<TImageNote>({0, 0, 16, 16});
     auto& skinned = Add<TRdImageNote>({20, 0, 36, 16});

@@ -94,8 +94,14 @@ TEST_F(RdLabel, PaintsItsColourAndItsPicture) {
     Label.SetTransparent(false);
     EXPECT_EQ(TScreenshot(Label).Pixel(0, 0), clYellow);
 
+    Label.SetAutoSize(false);
+    Label.SetBounds(100, 100, 100, 40);
     FillPicture(Label.BkgNormal(), clTeal, {90, 30});
-    EXPECT_EQ(TScreenshot(Label).Pixel(0, 0), clTeal);
+    const TScreenshot opaque(Label);
+    EXPECT_EQ(opaque.Pixel(99, 39), clTeal);
+    EXPECT_EQ(opaque.Pixel(0, 0), clYellow);
+    Label.SetColor(ToColor(0x80FFFF00));
+    EXPECT_EQ(TScreenshot(Label).Pixel(0, 0), TScreenshot(Label).Pixel(99, 39));
     Label.BkgOption().SetEmpty(false);
     EXPECT_EQ(TSize(Label.BkgOption().Right(), Label.BkgOption().Top()), TSize(30, 10));
 }
