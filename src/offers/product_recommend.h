@@ -42,14 +42,19 @@ public:
     const std::wstring& LabelOf(const TBaseJSONData& texts) const;
 
     bool HasWelcome() const;
-    // For the welcome frame, as it is built. Only from now on do these one or two offers count as shown: their
-    // versions are recorded, and PostWelcomeStat reports them.
-    std::span<TWelcomeRec> ShowWelcome();
+    // The one or two offers for the welcome frame, as it is built.
+    std::span<TWelcomeRec> WelcomeOffers();
+    // The frame has this offer on screen. Only from now on does it count as shown: its version is recorded, and
+    // PostWelcomeStat reports it.
+    void ShowWelcome(TWelcomeRec& offer);
 
     bool HasInstalling() const;
-    // Each page once, its versions recorded as offered; then null. A page without texts is passed over.
+    // Each page once, then null. A page without texts is passed over.
     const TInstallingRec* NextInstallingRec();
     TInstallingRec* GetInstallingRec(std::size_t index);
+    // A frame has the page on screen. From now on its versions are recorded as offered, and it is the page that
+    // PostInstallingStat reports.
+    void ShowInstalling(const TInstallingRec& page);
 
     // These report the welcome block, or the page last handed out, and return at once. With `terminate` nothing is
     // accepted, and OnTerminate follows.
@@ -72,7 +77,6 @@ private:
     // Empty until a package has come, and never null.
     std::shared_ptr<TOfferPackage> FPackage;
     bool FFetching = false;
-    bool FWelcomeShown = false;
     std::size_t FNextPage = 0;
     const TInstallingRec* FCurrentPage = nullptr;
     std::wstring FInstallSectionArgs;
