@@ -157,7 +157,10 @@ void TProductRecommend::Report(std::wstring_view application, std::span<const TO
     const auto post = [&] {
         const std::wstring text = BuildStatText(application, FContext.Language, shown, terminate);
         DebugOutput(L"Offer statistics: " + text);
-        PostStatText(text, FPackage->Statistics, FContext, done);
+        // The installer waits for this one, but only so long.
+        const auto deadline = terminate ? std::optional(std::chrono::steady_clock::now() + kLongestStatisticsPost)
+                                        : std::nullopt;
+        PostStatText(text, FPackage->Statistics, FContext, deadline, done);
     };
     if (shown.empty() || !Guarded(post))
         done();

@@ -18,9 +18,10 @@ namespace vexo {
 
 struct TOfferPackage;
 
-// How long a post may keep a cancelled installer alive. The owner ends the process then, with or without OnTerminate.
-// A server that answers, however slowly, within a request's time-out still gets the record.
-inline constexpr std::chrono::seconds kLongestStatisticsPost = kRequestTimeOut;
+// How long a post may keep a cancelled installer alive: time for a silent primary host and then a backup host, for the
+// token and for the record. The post gives up by then, and the owner ends the process then, with or without
+// OnTerminate.
+inline constexpr std::chrono::seconds kLongestStatisticsPost = 2 * kRequestTimeOut + std::chrono::seconds(5);
 
 // The offer engine: fetches the offer package, hands its offers to the frames, reports the answers and collects what
 // was accepted. The main form owns it, on the main thread. All network work happens on other threads.

@@ -107,6 +107,24 @@ TEST_F(OfferEngine, TerminatesAfterACancelHoweverThePostGoes) {
     EXPECT_TRUE(Terminates());
 }
 
+TEST_F(OfferEngine, ACancelWaitsForABackupBehindASilentPrimaryButNoLonger) {
+    Accept(ShowFirstWelcome(Run(Package(L"W_order=A"))));
+    const auto cancel = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Engine->PostWelcomeStat(true);
+        EXPECT_TRUE(PumpUntil([this] { return Terminated; }, kLongestStatisticsPost + 2s));
+        Terminated = false;
+        return std::chrono::steady_clock::now() - start;
+    };
+    Server.Fault(R"({"host": "stats", "silent": true})");
+    EXPECT_LT(cancel(), kLongestStatisticsPost);
+    EXPECT_TRUE(Receives(R"("host": "backup1")"));
+
+    // Each of the three hosts would take a request's whole time-out.
+    Server.Fault(R"({"host": "backup*", "silent": true})");
+    EXPECT_GT(cancel(), kLongestStatisticsPost - 2s);
+}
+
 TEST_F(OfferEngine, ReportsNoWelcomeOfferThatCameTooLate) {
     Server.Fault(R"({"host": "versions", "silent": true})");
     TProductRecommend& engine = Run(Package(L"W_order=A,Aw_order=B"), L"KVR", 200ms);
