@@ -158,8 +158,9 @@ void TProductRecommend::Report(std::wstring_view application, std::span<const TO
         const std::wstring text = BuildStatText(application, FContext.Language, shown, terminate);
         DebugOutput(L"Offer statistics: " + text);
         // The installer waits for this one, but only so long.
-        const auto deadline = terminate ? std::optional(std::chrono::steady_clock::now() + kLongestStatisticsPost)
-                                        : std::nullopt;
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        if (terminate)
+            deadline = std::chrono::steady_clock::now() + kLongestStatisticsPost;
         PostStatText(text, FPackage->Statistics, FContext, deadline, done);
     };
     if (shown.empty() || !Guarded(post))

@@ -100,9 +100,8 @@ std::optional<std::chrono::seconds> TAntiBan::RequestTimeOut() const {
     return std::min(left, kRequestTimeOut);
 }
 
-std::optional<std::wstring> TAntiBan::Route(
-    std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
-    const std::function<std::wstring(std::wstring_view, std::chrono::seconds)>& request) const {
+std::optional<std::wstring> TAntiBan::Route(std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
+                                            const TRequest& request) const {
     std::wstring reply;
     const auto accepts = [&](std::wstring_view address) {
         const std::optional<std::chrono::seconds> timeOut = RequestTimeOut();

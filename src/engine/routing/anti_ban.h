@@ -59,10 +59,12 @@ public:
                        std::function<void()> onDone = {}) const;
 
 private:
+    using TRequest = std::function<std::wstring(std::wstring_view url, std::chrono::seconds timeOut)>;
+
     std::wstring LoadList(bool noCache) const;
     std::wstring LocateUser() const;
     std::optional<std::wstring> Route(std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
-                                      const std::function<std::wstring(std::wstring_view url, std::chrono::seconds timeOut)>& request) const;
+                                      const TRequest& request) const;
 
     TSettings FSettings;
     TTexts FListUrls;
