@@ -45,7 +45,14 @@ bool ForceDirectories(const std::wstring& path) {
     const std::wstring parent = ExtractFileDir(WithoutTrailingBackslash(path));
     if (!parent.empty() && parent.size() < path.size() && !ForceDirectories(parent))
         return false;
-    return CreateDirectoryW(path.c_str(), nullptr) || DirectoryExists(path);
+    if (CreateDirectoryW(path.c_str(), nullptr))
+        return true;
+    // Another may have made it meanwhile. The look leaves its own error, which would hide why the creation failed.
+    const DWORD error = GetLastError();
+    if (DirectoryExists(path))
+        return true;
+    SetLastError(error);
+    return false;
 }
 
 TBytes LoadFile(const std::wstring& path) {

@@ -9,7 +9,7 @@ namespace vexo {
 // A folder is not a file.
 bool FileExists(const std::wstring& path);
 bool DirectoryExists(const std::wstring& path);
-// Makes a folder and its missing parents; true when it exists afterwards.
+// Makes a folder and its missing parents; true when it exists afterwards. Else GetLastError tells why it failed.
 bool ForceDirectories(const std::wstring& path);
 
 // These two throw EOSError.

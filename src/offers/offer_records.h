@@ -25,6 +25,8 @@ struct TOfferRec {
 
 struct TWelcomeRec : TOfferRec {
     const TWelcomeLan* Texts = nullptr;
+    // Set by the engine once the welcome frame has it on screen.
+    bool Shown = false;
 };
 
 struct TComboRec : TOfferRec {

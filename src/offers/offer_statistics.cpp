@@ -71,9 +71,11 @@ std::wstring BuildStatText(std::wstring_view prefix, std::wstring_view language,
 }
 
 void PostStatText(const std::wstring& text, const TStatisticsSetup& setup, const TOfferContext& context,
-                  std::function<void()> onDone) {
+                  std::optional<std::chrono::steady_clock::time_point> deadline, std::function<void()> onDone) {
     const bool ownBrand = IsOwnBrand(context.ProductCode);
-    const TAntiBan routing = RoutingOf(context);
+    TAntiBan routing = RoutingOf(context);
+    if (deadline)
+        routing.SetDeadline(*deadline);
     if (!setup.EncryptedUrl.empty()) {
         TStatisticsPost(routing, setup.EncryptedUrl, ownBrand).PostStatistics(text, std::move(onDone));
     } else if (ownBrand) {
@@ -81,8 +83,9 @@ void PostStatText(const std::wstring& text, const TStatisticsSetup& setup, const
         routing.HttpPostAsync(setup.FormUrl, FormBody(TTexts{text}), kStatisticsListKey, std::not_fn(IsMarkupReply),
                               std::move(onDone));
     } else {
-        RunInBackground([url = setup.FormUrl, body = ToAnsi(text), onDone = std::move(onDone)] {
-            HttpCliPostString(url, AsBytes(body), kRequestTimeOut);
+        RunInBackground([routing, url = setup.FormUrl, body = ToAnsi(text), onDone = std::move(onDone)] {
+            if (const std::optional<std::chrono::seconds> timeOut = routing.RequestTimeOut())
+                HttpCliPostString(url, AsBytes(body), *timeOut);
             onDone();
         });
     }

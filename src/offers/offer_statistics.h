@@ -5,7 +5,9 @@
 #include "offers/offer_context.h"
 #include "offers/offer_records.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,8 +32,9 @@ std::wstring_view GetStatLanguageCode(std::wstring_view language);
 std::wstring BuildStatText(std::wstring_view prefix, std::wstring_view language, std::span<const TOfferRec> shown,
                            bool cancelled);
 
-// Returns at once. `onDone` is called on the post's own thread, however the post went.
+// Returns at once. `onDone` is called on the post's own thread, however the post went, and by the deadline when there
+// is one.
 void PostStatText(const std::wstring& text, const TStatisticsSetup& setup, const TOfferContext& context,
-                  std::function<void()> onDone);
+                  std::optional<std::chrono::steady_clock::time_point> deadline, std::function<void()> onDone);
 
 } // namespace vexo

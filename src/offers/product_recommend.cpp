@@ -11,7 +11,9 @@
 #include "offers/hand_over.h"
 #include "offers/offer_package.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -95,11 +97,13 @@ bool TProductRecommend::HasWelcome() const {
     return !FPackage->Offers.Welcome.empty();
 }
 
-std::span<TWelcomeRec> TProductRecommend::ShowWelcome() {
-    FWelcomeShown = HasWelcome();
-    for (const TWelcomeRec& offer : FPackage->Offers.Welcome)
-        RecordAsOffered(offer);
+std::span<TWelcomeRec> TProductRecommend::WelcomeOffers() {
     return FPackage->Offers.Welcome;
+}
+
+void TProductRecommend::ShowWelcome(TWelcomeRec& offer) {
+    offer.Shown = true;
+    RecordAsOffered(offer);
 }
 
 bool TProductRecommend::HasInstalling() const {
@@ -107,20 +111,23 @@ bool TProductRecommend::HasInstalling() const {
 }
 
 const TInstallingRec* TProductRecommend::NextInstallingRec() {
-    while ((FCurrentPage = GetInstallingRec(FNextPage))) {
+    while (const TInstallingRec* page = GetInstallingRec(FNextPage)) {
         ++FNextPage;
-        if (FCurrentPage->Single && !FCurrentPage->Single->Texts)
-            continue;
-        for (const TOfferRec& offer : FCurrentPage->Products())
-            RecordAsOffered(offer);
-        break;
+        if (!page->Single || page->Single->Texts)
+            return page;
     }
-    return FCurrentPage;
+    return nullptr;
 }
 
 TInstallingRec* TProductRecommend::GetInstallingRec(std::size_t index) {
     std::vector<TInstallingRec>& pages = FPackage->Offers.Pages;
     return index < pages.size() ? &pages[index] : nullptr;
+}
+
+void TProductRecommend::ShowInstalling(const TInstallingRec& page) {
+    FCurrentPage = &page;
+    for (const TOfferRec& offer : page.Products())
+        RecordAsOffered(offer);
 }
 
 void TProductRecommend::RecordAsOffered(const TOfferRec& offer) const {
@@ -129,8 +136,7 @@ void TProductRecommend::RecordAsOffered(const TOfferRec& offer) const {
 
 void TProductRecommend::PostWelcomeStat(bool terminate) {
     std::vector<TOfferRec> shown;
-    if (FWelcomeShown)
-        shown.assign(FPackage->Offers.Welcome.begin(), FPackage->Offers.Welcome.end());
+    std::ranges::copy_if(FPackage->Offers.Welcome, std::back_inserter(shown), &TWelcomeRec::Shown);
     Report(FPackage->Statistics.WelcomePrefix, shown, terminate);
 }
 
@@ -151,7 +157,11 @@ void TProductRecommend::Report(std::wstring_view application, std::span<const TO
     const auto post = [&] {
         const std::wstring text = BuildStatText(application, FContext.Language, shown, terminate);
         DebugOutput(L"Offer statistics: " + text);
-        PostStatText(text, FPackage->Statistics, FContext, done);
+        // The installer waits for this one, but only so long.
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        if (terminate)
+            deadline = std::chrono::steady_clock::now() + kLongestStatisticsPost;
+        PostStatText(text, FPackage->Statistics, FContext, deadline, done);
     };
     if (shown.empty() || !Guarded(post))
         done();

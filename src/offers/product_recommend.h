@@ -18,9 +18,10 @@ namespace vexo {
 
 struct TOfferPackage;
 
-// How long a post may keep a cancelled installer alive. The owner ends the process then, with or without OnTerminate.
-// A server that answers, however slowly, within a request's time-out still gets the record.
-inline constexpr std::chrono::seconds kLongestStatisticsPost = kRequestTimeOut;
+// How long a post may keep a cancelled installer alive: time for a silent primary host and then a backup host, for the
+// token and for the record. The post gives up by then, and the owner ends the process then, with or without
+// OnTerminate.
+inline constexpr std::chrono::seconds kLongestStatisticsPost = 2 * kRequestTimeOut + std::chrono::seconds(5);
 
 // The offer engine: fetches the offer package, hands its offers to the frames, reports the answers and collects what
 // was accepted. The main form owns it, on the main thread. All network work happens on other threads.
@@ -42,14 +43,19 @@ public:
     const std::wstring& LabelOf(const TBaseJSONData& texts) const;
 
     bool HasWelcome() const;
-    // For the welcome frame, as it is built. Only from now on do these one or two offers count as shown: their
-    // versions are recorded, and PostWelcomeStat reports them.
-    std::span<TWelcomeRec> ShowWelcome();
+    // The one or two offers for the welcome frame, as it is built.
+    std::span<TWelcomeRec> WelcomeOffers();
+    // The frame has this offer on screen. Only from now on does it count as shown: its version is recorded, and
+    // PostWelcomeStat reports it.
+    void ShowWelcome(TWelcomeRec& offer);
 
     bool HasInstalling() const;
-    // Each page once, its versions recorded as offered; then null. A page without texts is passed over.
+    // Each page once, then null. A page without texts is passed over.
     const TInstallingRec* NextInstallingRec();
     TInstallingRec* GetInstallingRec(std::size_t index);
+    // A frame has the page on screen. From now on its versions are recorded as offered, and it is the page that
+    // PostInstallingStat reports.
+    void ShowInstalling(const TInstallingRec& page);
 
     // These report the welcome block, or the page last handed out, and return at once. With `terminate` nothing is
     // accepted, and OnTerminate follows.
@@ -72,7 +78,6 @@ private:
     // Empty until a package has come, and never null.
     std::shared_ptr<TOfferPackage> FPackage;
     bool FFetching = false;
-    bool FWelcomeShown = false;
     std::size_t FNextPage = 0;
     const TInstallingRec* FCurrentPage = nullptr;
     std::wstring FInstallSectionArgs;

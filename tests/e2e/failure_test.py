@@ -4,7 +4,7 @@ import unittest
 
 from driver import machine
 from driver.testing import InstallerTest
-from server.services.product_setup import SETUP_PATH
+from server.services.product_setup import INFO_PATH, SETUP_PATH
 
 
 class Failure(InstallerTest):
@@ -17,6 +17,11 @@ class Failure(InstallerTest):
 
     def test_a_missing_setup(self):
         self.server.fault(host="download", status=404)
+        self.assert_fails(self.install(), "Rdbtn_FinishpgClose")
+        self.assertEqual(machine.starts("setup"), [])
+
+    def test_download_info_whose_address_cannot_be_fetched(self):
+        self.server.put(host="update", path=INFO_PATH, text=f"[Option]\r\nMD5={self.server.setup_md5()}\r\nURL=x\r\n")
         self.assert_fails(self.install(), "Rdbtn_FinishpgClose")
         self.assertEqual(machine.starts("setup"), [])
 

@@ -52,6 +52,12 @@ protected:
     }
 
     static void Accept(TOfferRec& offer) { offer.Picked = offer.Install = true; }
+    // As the welcome frame does with an offer that it has in sight.
+    static TWelcomeRec& ShowFirstWelcome(TProductRecommend& engine) {
+        TWelcomeRec& offer = engine.WelcomeOffers().front();
+        engine.ShowWelcome(offer);
+        return offer;
+    }
 
     TLocalServer Server;
     std::optional<TProductRecommend> Engine;
@@ -63,7 +69,7 @@ TEST_F(OfferEngine, HandsOutOffersReportsThemAndOffersNoVersionTwice) {
                                          L"Stat_New_url=" +
                                          Server.Url("stats", "/record.php"));
     TProductRecommend& engine = Run(package);
-    TWelcomeRec& welcome = engine.ShowWelcome().front();
+    TWelcomeRec& welcome = ShowFirstWelcome(engine);
     engine.SetLanguage(L"German");
     EXPECT_EQ(welcome.Texts->Checkbox.Text, L"Ja");
     Accept(welcome);
@@ -72,6 +78,7 @@ TEST_F(OfferEngine, HandsOutOffersReportsThemAndOffersNoVersionTwice) {
 
     const TInstallingRec* page = engine.NextInstallingRec();
     ASSERT_TRUE(page && page->Kind() == TPageKind::Combination);
+    engine.ShowInstalling(*page);
     Accept(engine.GetInstallingRec(page->Index)->Right.value());
     engine.PostInstallingStat(false);
     EXPECT_TRUE(Receives(R"("app=ins_aw_kvr4&lan=de&LR_show=1&LR_pick_R=1&LR_inst_R=1")"));
@@ -87,7 +94,7 @@ TEST_F(OfferEngine, HandsOutOffersReportsThemAndOffersNoVersionTwice) {
 }
 
 TEST_F(OfferEngine, TerminatesAfterACancelHoweverThePostGoes) {
-    Accept(Run(Package(L"W_order=A")).ShowWelcome().front());
+    Accept(ShowFirstWelcome(Run(Package(L"W_order=A"))));
     Engine->PostWelcomeStat(true);
     ASSERT_TRUE(Terminates());
     EXPECT_EQ(Server.Requests("stats").at(0).Body, "app=ins_w_kvr4%26lan%3Den%26A_show%3D1%26A_pick%3D1");
@@ -98,6 +105,24 @@ TEST_F(OfferEngine, TerminatesAfterACancelHoweverThePostGoes) {
     EXPECT_TRUE(Terminates());
     Engine->PostInstallingStat(true);
     EXPECT_TRUE(Terminates());
+}
+
+TEST_F(OfferEngine, ACancelWaitsForABackupBehindASilentPrimaryButNoLonger) {
+    Accept(ShowFirstWelcome(Run(Package(L"W_order=A"))));
+    const auto cancel = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Engine->PostWelcomeStat(true);
+        EXPECT_TRUE(PumpUntil([this] { return Terminated; }, kLongestStatisticsPost + 2s));
+        Terminated = false;
+        return std::chrono::steady_clock::now() - start;
+    };
+    Server.Fault(R"({"host": "stats", "silent": true})");
+    EXPECT_LT(cancel(), kLongestStatisticsPost);
+    EXPECT_TRUE(Receives(R"("host": "backup1")"));
+
+    // Each of the three hosts would take a request's whole time-out.
+    Server.Fault(R"({"host": "backup*", "silent": true})");
+    EXPECT_GT(cancel(), kLongestStatisticsPost - 2s);
 }
 
 TEST_F(OfferEngine, ReportsNoWelcomeOfferThatCameTooLate) {
@@ -111,7 +136,7 @@ TEST_F(OfferEngine, ReportsNoWelcomeOfferThatCameTooLate) {
     engine.PostWelcomeStat(true);
     EXPECT_TRUE(Terminates());
     EXPECT_TRUE(Server.Requests("stats").empty());
-    EXPECT_EQ(engine.ShowWelcome().front().Texts->Checkbox.Text, L"Ja");
+    EXPECT_EQ(engine.WelcomeOffers().front().Texts->Checkbox.Text, L"Ja");
 }
 
 TEST_F(OfferEngine, FailsOverForItsOwnBrandOnly) {
@@ -125,7 +150,7 @@ TEST_F(OfferEngine, FailsOverForItsOwnBrandOnly) {
 
 TEST_F(OfferEngine, StaysAwayFromThePrimaryHostsInUkraine) {
     WriteCachedCountry(L"UA");
-    Run(Package(L"W_order=A")).ShowWelcome();
+    ShowFirstWelcome(Run(Package(L"W_order=A")));
     Engine->PostWelcomeStat(true);
     EXPECT_TRUE(Terminates());
     EXPECT_TRUE(Receives(R"("host": "backup1")"));
@@ -157,7 +182,7 @@ TEST_F(OfferEngine, ChecksTheChecksumAndPostsDirectlyForAnotherBrand) {
     EXPECT_EQ(IniTextMD5(TIniText(L"[Main]\nMD5=0\n[A]\nx=1")), L"61946ded8a68c4ad20cdc020191aebe1");
     const std::wstring package = Package(L"W_order=A");
     EXPECT_FALSE(Run(package, L"HNZ").HasWelcome());
-    Run(package + L"[Main]\nMD5=" + UpperCase(IniTextMD5(TIniText(package))), L"HNZ").ShowWelcome();
+    ShowFirstWelcome(Run(package + L"[Main]\nMD5=" + UpperCase(IniTextMD5(TIniText(package))), L"HNZ"));
     Engine->PostWelcomeStat(true);
     ASSERT_TRUE(Terminates());
     EXPECT_EQ(Server.Requests("stats").at(0).Body, "app=ins_w_hnz4&lan=en&A_show=1");

@@ -4,6 +4,7 @@ import configparser
 import re
 import sys
 from pathlib import Path
+from urllib.parse import urlsplit
 
 SERVER = (r"https://[A-Za-z0-9.-]+(:\d{1,5})?", "https://host or https://host:port")
 BASE = (SERVER[0] + r"(/[\w.~%-]+)*", "an https address without a trailing slash")
@@ -31,6 +32,16 @@ def faults(settings):
                 yield f"[{section}] {key} must be {meaning}"
     for section in settings.sections():
         yield from (f"[{section}] {key} is no setting" for key in settings[section] if key not in RULES.get(section, ()))
+    if settings.get("Testing", "AllowTesterSettings", fallback="0") == "1":
+        yield from tester_faults(settings)
+
+
+def tester_faults(settings):
+    """A tester's file may point the installer anywhere, so a build that reads one must reach nothing but loopback."""
+    for section in ("Servers", "WebSite"):
+        for key, value in settings.items(section) if settings.has_section(section) else ():
+            if not (urlsplit(value).hostname or "").endswith(".localhost"):
+                yield f"[{section}] {key} must be a *.localhost address while [Testing] AllowTesterSettings is 1"
 
 
 def main(source, target):

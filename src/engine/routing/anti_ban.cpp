@@ -10,6 +10,7 @@
 #include "engine/routing/list_cache.h"
 #include "engine/routing/url_host.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -42,9 +43,9 @@ bool IsSuccessReply(std::wstring_view reply) {
     return !IsMarkupReply(reply) && (ContainsText(reply, L"true") || ContainsText(reply, L"success"));
 }
 
-std::wstring GetBakListFileContent(std::wstring_view url) {
+std::wstring GetBakListFileContent(std::wstring_view url, std::chrono::seconds timeOut) {
     TMemoryStream file;
-    return HttpCliGet(url, file, kRequestTimeOut).Succeeded() ? DecodeBackupList(file.Bytes()) : L"";
+    return HttpCliGet(url, file, timeOut).Succeeded() ? DecodeBackupList(file.Bytes()) : L"";
 }
 
 TAntiBan::TAntiBan(TSettings settings, TBackupListProduct product) : FSettings(std::move(settings)) {
@@ -72,7 +73,10 @@ std::wstring TAntiBan::LoadList(bool noCache) const {
     if (std::wstring cached = noCache ? L"" : ReadListCache(cacheName, true); TJsonValue::Parse(cached))
         return cached;
     for (const std::wstring& url : FListUrls) {
-        if (std::wstring list = GetBakListFileContent(url); !list.empty()) {
+        const std::optional<std::chrono::seconds> timeOut = RequestTimeOut();
+        if (!timeOut)
+            break;
+        if (std::wstring list = GetBakListFileContent(url, *timeOut); !list.empty()) {
             WriteListCache(cacheName, list);
             return list;
         }
@@ -87,16 +91,28 @@ std::wstring TAntiBan::LocateUser() const {
     return country.empty() ? CountryOfLanguage(GetSystemDefaultLangID()) : country;
 }
 
+std::optional<std::chrono::seconds> TAntiBan::RequestTimeOut() const {
+    if (!FDeadline)
+        return kRequestTimeOut;
+    const auto left = std::chrono::floor<std::chrono::seconds>(*FDeadline - std::chrono::steady_clock::now());
+    if (left < std::chrono::seconds(1))
+        return std::nullopt; // A time-out of nothing would be none at all.
+    return std::min(left, kRequestTimeOut);
+}
+
 std::optional<std::wstring> TAntiBan::Route(std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
-                                            const std::function<std::wstring(std::wstring_view)>& request) const {
+                                            const TRequest& request) const {
     std::wstring reply;
     const auto accepts = [&](std::wstring_view address) {
-        reply = request(address);
+        const std::optional<std::chrono::seconds> timeOut = RequestTimeOut();
+        reply = timeOut ? request(address, *timeOut) : L"";
         return !reply.empty() && (!check || check(reply));
     };
     if (!IsRuUaRegion(FSettings) && accepts(url))
         return reply;
-    for (const std::wstring& host : GetBakBaseUrlList(THostKind::Api, listKey)) {
+    // Loading the list takes time too.
+    const TTexts hosts = RequestTimeOut() ? GetBakBaseUrlList(THostKind::Api, listKey) : TTexts();
+    for (const std::wstring& host : hosts) {
         if (accepts(ReplaceUrlHost(url, host)))
             return reply;
     }
@@ -105,14 +121,15 @@ std::optional<std::wstring> TAntiBan::Route(std::wstring_view url, std::wstring_
 
 std::optional<std::wstring> TAntiBan::HttpGetData(std::wstring_view url, std::wstring_view listKey,
                                                   const TReplyCheck& check) const {
-    return Route(url, listKey, check,
-                 [](std::wstring_view address) { return HttpCliGetString(address, kRequestTimeOut); });
+    return Route(url, listKey, check, [](std::wstring_view address, std::chrono::seconds timeOut) {
+        return HttpCliGetString(address, timeOut);
+    });
 }
 
 bool TAntiBan::HttpPost(std::wstring_view url, TByteView body, std::wstring_view listKey,
                         const TReplyCheck& check) const {
-    const auto post = [body](std::wstring_view address) {
-        return HttpCliPostString(address, body, kRequestTimeOut).value_or(L"");
+    const auto post = [body](std::wstring_view address, std::chrono::seconds timeOut) {
+        return HttpCliPostString(address, body, timeOut).value_or(L"");
     };
     return Route(url, listKey, check ? check : IsSuccessReply, post).has_value();
 }

@@ -27,7 +27,7 @@ bool IsMarkupReply(std::wstring_view reply);
 bool IsSuccessReply(std::wstring_view reply);
 
 // The JSON text of one list file; empty when it cannot be had.
-std::wstring GetBakListFileContent(std::wstring_view url);
+std::wstring GetBakListFileContent(std::wstring_view url, std::chrono::seconds timeOut = kRequestTimeOut);
 
 // Requests that get through where the primary host is blocked or down: they try it first, unless the region rules that
 // out, and then each backup host, until a reply passes the check.
@@ -43,6 +43,11 @@ public:
 
     TTexts GetBakBaseUrlList(THostKind kind, std::wstring_view listKey = {}, bool noCache = false) const;
 
+    // No request runs past the deadline: the last one before it gets less time, and none is made after it.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { FDeadline = deadline; }
+    // The time-out of a request made now; nothing once the deadline has passed.
+    std::optional<std::chrono::seconds> RequestTimeOut() const;
+
     // The accepted reply. Without a check, any reply will do.
     std::optional<std::wstring> HttpGetData(std::wstring_view url, std::wstring_view listKey,
                                             const TReplyCheck& check = {}) const;
@@ -54,13 +59,16 @@ public:
                        std::function<void()> onDone = {}) const;
 
 private:
+    using TRequest = std::function<std::wstring(std::wstring_view url, std::chrono::seconds timeOut)>;
+
     std::wstring LoadList(bool noCache) const;
     std::wstring LocateUser() const;
     std::optional<std::wstring> Route(std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
-                                      const std::function<std::wstring(std::wstring_view url)>& request) const;
+                                      const TRequest& request) const;
 
     TSettings FSettings;
     TTexts FListUrls;
+    std::optional<std::chrono::steady_clock::time_point> FDeadline;
 };
 
 // The body that posts "name=value" lines as a form.

@@ -41,14 +41,16 @@ std::wstring TStatisticsPost::PostStatRecord(std::wstring_view fields) const {
     const std::wstring url = FAddress + L"?action=insert";
     if (FRouted)
         return FRouting.HttpPost(url, AsBytes(body), kStatisticsListKey) ? kStatAccepted : kStatNotPosted;
-    return HttpCliPostString(url, AsBytes(body), kRequestTimeOut).value_or(kStatPostFailed);
+    const std::optional<std::chrono::seconds> timeOut = FRouting.RequestTimeOut();
+    return timeOut ? HttpCliPostString(url, AsBytes(body), *timeOut).value_or(kStatPostFailed) : kStatNotPosted;
 }
 
 std::wstring TStatisticsPost::GetStatToken() const {
     const std::wstring url = FAddress + L"?action=get-token";
     if (FRouted)
         return Trim(FRouting.HttpGetData(url, kStatisticsListKey, IsStatTokenReply).value_or(L""));
-    return HttpCliGetString(url, kRequestTimeOut);
+    const std::optional<std::chrono::seconds> timeOut = FRouting.RequestTimeOut();
+    return timeOut ? HttpCliGetString(url, *timeOut) : L"";
 }
 
 } // namespace vexo

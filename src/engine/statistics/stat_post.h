@@ -18,7 +18,8 @@ inline constexpr const wchar_t* kStatPostFailed = L"falseP";
 
 bool IsStatTokenReply(std::wstring_view reply);
 
-// Posts encrypted records to one address. It is a value that any thread may copy and use, and it never throws.
+// Posts encrypted records to one address. It is a value that any thread may copy and use, and it never throws. The
+// routing's deadline holds for the requests that go to the address alone as well.
 class TStatisticsPost {
 public:
     // Any query is cut off the address. Unless it is `routed`, a post goes to that address alone.

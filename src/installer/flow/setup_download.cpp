@@ -10,6 +10,8 @@
 #include "installer/flow/setup_process.h"
 #include "installer/product.h"
 
+#include <utility>
+
 namespace vexo {
 namespace {
 
@@ -33,7 +35,9 @@ TSetupDownload::TSetupDownload(const TSettings& settings, std::wstring downloadP
     : FSettings(settings), FDownloadPath(std::move(downloadPath)) {
     FConfigDownloader.Settings.PartCount = 2;
     FConfigDownloader.SetNoSaveStatus(true);
-    FConfigDownloader.OnResult = [this](const TDownloadResult& result) { ConfigDownloadDone(result); };
+    FConfigDownloader.OnResult = [this](const TDownloadResult& result) {
+        EndIfThrows([&] { ConfigDownloadDone(result); });
+    };
 
     FSetupDownloader.Settings.CheckMD5 = true;
     FSetupDownloader.Settings.HoldFile = true;
@@ -42,13 +46,13 @@ TSetupDownload::TSetupDownload(const TSettings& settings, std::wstring downloadP
 }
 
 void TSetupDownload::StartConfigDownload() {
-    if (!Guarded([&] { FFolder.emplace(FDownloadPath); })) {
-        OnDone(false);
-        return;
-    }
-    DeleteFileW(InfoPath().c_str());
-    const std::wstring& testersUrl = FSettings.Tester.DownloadInfoUrl;
-    FConfigDownloader.Start(InfoPath(), testersUrl.empty() ? FSettings.UpdateServer + kDownloadInfoPath : testersUrl);
+    EndIfThrows([&] {
+        FFolder.emplace(FDownloadPath);
+        DeleteFileW(InfoPath().c_str());
+        const std::wstring& testersUrl = FSettings.Tester.DownloadInfoUrl;
+        FConfigDownloader.Start(InfoPath(),
+                                testersUrl.empty() ? FSettings.UpdateServer + kDownloadInfoPath : testersUrl);
+    });
 }
 
 void TSetupDownload::Pause() {
@@ -105,9 +109,25 @@ void TSetupDownload::StartPackageDownload(const TSetupSource& source) {
 }
 
 void TSetupDownload::PackageDownloadDone(const TDownloadResult& result) {
-    FHeldSetup = FSetupDownloader.TakeHeldFile();
-    OnDone(FHeldSetup && (result.Code == TDownloadCode::Complete ||
-                          (result.Code == TDownloadCode::Unverified && IsUnverifiedSetupAcceptable())));
+    bool mayRun = false;
+    Guarded([&] {
+        FHeldSetup = FSetupDownloader.TakeHeldFile();
+        mayRun = FHeldSetup && (result.Code == TDownloadCode::Complete ||
+                                (result.Code == TDownloadCode::Unverified && IsUnverifiedSetupAcceptable()));
+    });
+    Finish(mayRun);
+}
+
+// A downloader goes on after what its handler throws, and would leave the install waiting for a result that never
+// comes.
+void TSetupDownload::EndIfThrows(const std::function<void()>& step) {
+    if (!Guarded(step))
+        Finish(false);
+}
+
+void TSetupDownload::Finish(bool mayRun) {
+    if (!std::exchange(FDone, true))
+        OnDone(mayRun);
 }
 
 // Without an MD5, the server's certificate is all that vouches for the file.

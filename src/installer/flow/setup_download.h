@@ -7,6 +7,7 @@
 #include "engine/system/protected_folder.h"
 #include "engine/system/settings.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ class TSetupDownload : TPinned {
 public:
     TSetupDownload(const TSettings& settings, std::wstring downloadPath);
 
-    // Ends in one OnDone.
+    // Ends in one OnDone, which is false when anything on the way throws.
     void StartConfigDownload();
     // Pausing saves the resume state. Neither does anything once the setup has come.
     void Pause();
@@ -47,6 +48,8 @@ private:
     void StartPackageDownload(const TSetupSource& source);
     void PackageDownloadDone(const TDownloadResult& result);
     bool IsUnverifiedSetupAcceptable() const;
+    void EndIfThrows(const std::function<void()>& step);
+    void Finish(bool mayRun);
 
     const TSettings& FSettings;
     std::wstring FDownloadPath;
@@ -54,6 +57,7 @@ private:
     TDownloader FConfigDownloader;
     TDownloader FSetupDownloader;
     std::unique_ptr<TFileStream> FHeldSetup;
+    bool FDone = false;
 };
 
 } // namespace vexo

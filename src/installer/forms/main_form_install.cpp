@@ -96,10 +96,9 @@ void TfrmKVRDownloader::PackageDownloadProgress(double percentDone) {
     ShowProgress(DownloadPosition(percentDone), DownloadPercent(percentDone));
 }
 
+// The message loop would swallow what this throws, and leave the download page standing for ever.
 void TfrmKVRDownloader::PackageDownloadDone(bool mayRun) {
-    if (mayRun)
-        RunDownloadedSetup();
-    else
+    if (!mayRun || !Guarded([&] { RunDownloadedSetup(); }))
         ShowFinishFailure();
 }
 

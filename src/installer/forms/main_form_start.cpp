@@ -4,6 +4,7 @@
 #include "installer/forms/main_form.h"
 
 #include "base/debug.h"
+#include "base/exception.h"
 #include "base/format.h"
 #include "base/program.h"
 #include "engine/routing/country.h"
@@ -27,7 +28,9 @@ void TfrmKVRDownloader::FormCreate() {
     FSourceFile = localSetup.value_or(ProgramPath());
     FInsurParam = GetInsurParam(FRun.Arguments);
 
-    UseLanguage(ChooseLanguageName(LoadSavedLanguage().value_or(L""), GetUserUILanguage()));
+    // A table or a caption that throws must not end the installer before it has shown itself.
+    if (!Guarded([&] { UseLanguage(ChooseLanguageName(LoadSavedLanguage().value_or(L""), GetUserUILanguage())); }))
+        Guarded([&] { UseLanguage(kEnglish); });
     FillLanguageList();
     CheckOSVersion();
     ChooseFolders();

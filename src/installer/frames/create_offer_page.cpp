@@ -11,10 +11,12 @@ TOfferPageFrame* CreateOfferPageFrame(TForm& form, TWinControl& panel, TProductR
     else
         frame = &CreateComboRecFrame(form, panel, offers, closeButtonToImitate, page.Index);
 
-    if (frame->CanBeDeclined())
-        return frame;
-    form.Destroy(*frame);
-    return nullptr;
+    if (!frame->CanBeDeclined()) {
+        form.Destroy(*frame);
+        return nullptr;
+    }
+    offers.ShowInstalling(page);
+    return frame;
 }
 
 } // namespace vexo

@@ -72,8 +72,8 @@ private:
     TOption FNo;
 };
 
-// The frame for a page, in the panel. Null for a page that is passed over: one without texts, or one whose style would
-// leave the user no way to go on.
+// The frame for a page, in the panel, which from now on counts as shown. Null for a page that is passed over: one
+// without texts, or one whose style would leave the user no way to go on.
 TOfferPageFrame* CreateOfferPageFrame(TForm& form, TWinControl& panel, TProductRecommend& offers,
                                       TRdImageButton* closeButtonToImitate, const TInstallingRec& page);
 

@@ -20,12 +20,16 @@ constexpr int kRightMargin = 15;
 TFrame_Welcome::TFrame_Welcome(TComponent* owner, TForm& form, TWinControl& host, TProductRecommend& offers)
     : TOfferFrame(owner, form, host, offers) {
     LoadForm(*this, L"welcome_frame");
-    for (TWelcomeRec& offer : offers.ShowWelcome())
+    for (TWelcomeRec& offer : offers.WelcomeOffers())
         AddRow(offer, kRowNames.at(FRows.size()));
     RefreshTexts();
-    // Nobody agrees to an offer that cannot be seen.
-    for (const TRow& row : FRows)
-        row.Tick(row.Offer.YesFirst && IsInSight(row.Label));
+    // An offer that cannot be seen is neither shown nor agreed to.
+    for (const TRow& row : FRows) {
+        const bool inSight = IsInSight(row.Label);
+        if (inSight)
+            offers.ShowWelcome(row.Offer);
+        row.Tick(row.Offer.YesFirst && inSight);
+    }
 }
 
 const TPropertyTable& TFrame_Welcome::Properties() const {

@@ -39,7 +39,7 @@ private:
     std::vector<TRow> FRows;
 };
 
-// From now on the welcome offers count as shown. The panel takes the frame's height.
+// From now on the welcome offers that it has in sight count as shown. The panel takes the frame's height.
 TFrame_Welcome& CreateWelcomeFrame(TForm& form, TWinControl& panel, TProductRecommend& offers);
 
 } // namespace vexo

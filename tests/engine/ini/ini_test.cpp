@@ -60,6 +60,16 @@ TEST(IniFile, WritesToAReadOnlyFileInTheCurrentFolder) {
     EXPECT_THROW(TIniFile(L"bare.ini\\below.ini").WriteBool(L"Main", L"flag", true), EOSError);
 }
 
+TEST(ForceFolder, GivesTheErrorOfTheCreation) {
+    // Under Wine, drive Z is the host's root, and not even its administrator may make a folder in /sys.
+    try {
+        ForceFolder(L"Z:\\sys\\Vexo\\Downloader");
+        ADD_FAILURE() << "The folder was made";
+    } catch (const EOSError& error) {
+        EXPECT_EQ(error.ErrorCode(), DWORD{ERROR_ACCESS_DENIED});
+    }
+}
+
 TEST(SafeIniFile, SavesOnlyChangesAsUtf16AndKeepsTheAttributes) {
     const std::wstring file = MakeScratchFolder() + L"new\\Main.ini";
     EXPECT_EQ(TSafeIniFile(file).LastError(), 0U);

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "installer/frames/frame_fixture.h"
 #include "installer/frames/single_rec_frame.h"
+#include "offers/eligibility/promotion_ini.h"
 
 #include <vector>
 
@@ -46,6 +47,7 @@ TEST_F(OfferPage, ASinglePageWaitsForAChoiceAndReportsIt) {
     LoadOffers();
     ASSERT_TRUE(ShowNextPage());
     EXPECT_EQ(Choice(), L"[Continue]");
+    EXPECT_NE(ReadLastRecVer(L"GQZ", L"KVR"), L"");
     TScreenshot(Panel).Save(L"single_page");
     ClickMouse(Button(L"btn_Next"));
     EXPECT_EQ(FollowLink(Label(L"rdhtmlbl_Yes"), 1), L"https://www.vexo.localhost:8443/privacy");
@@ -167,6 +169,9 @@ TEST_F(OfferPage, APageThatCouldNotBeLeftIsPassedOver) {
     EXPECT_FALSE(ShowNextPage());
     EXPECT_TRUE(Panel.Controls().empty());
     EXPECT_EQ(Offers->InstallSectionArgs(), L"");
+    // Not seen, so offered again by the next run.
+    for (const wchar_t* section : {L"GQZ", L"QJV", L"XRG"})
+        EXPECT_EQ(ReadLastRecVer(section, L"KVR"), L"") << section;
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "installer/frames/frame_fixture.h"
 #include "installer/frames/offer_styling.h"
+#include "offers/eligibility/promotion_ini.h"
+
+#include <functional>
+#include <utility>
 
 namespace vexo {
 namespace {
@@ -17,7 +21,7 @@ protected:
     // One letter an offer: "y" when it is picked and to be installed.
     std::string Answers() {
         std::string answers;
-        for (const TWelcomeRec& offer : Offers->ShowWelcome()) {
+        for (const TWelcomeRec& offer : Offers->WelcomeOffers()) {
             EXPECT_EQ(offer.Picked, offer.Install);
             answers += offer.Install ? 'y' : 'n';
         }
@@ -84,11 +88,25 @@ TEST_F(WelcomeFrame, OneOfferIsCentredInAPanelOfTheStylesHeight) {
     EXPECT_NEAR(ink.top, 120 - ink.bottom, 4);
 }
 
-TEST_F(WelcomeFrame, AnOfferThatCannotBeSeenDoesNotStartTicked) {
-    LoadOffers(R"({"VEXO": {"CheckYesW": 1}})");
-    Styles() = {};
-    Build();
-    EXPECT_EQ(Answers(), "nn");
+TEST_F(WelcomeFrame, AnOfferThatCannotBeSeenIsNeitherTickedNorRecordedNorReported) {
+    const std::pair<const char*, std::function<void(TWelcomeStyle&)>> cases[] = {
+        {"a frame of no height", [](TWelcomeStyle& style) { style = {}; }},
+        {"labels beyond the frame", [](TWelcomeStyle& style) { style.LeftOffset = 2000; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        LoadOffers(R"({"VEXO": {"CheckYesW": 1}})");
+        spoil(Styles().Welcome);
+        Build();
+        EXPECT_EQ(Answers(), "nn");
+        EXPECT_EQ(ReadLastRecVer(L"VEXO", L"KVR") + ReadLastRecVer(L"WPJ", L"KVR"), L"");
+
+        bool ended = false;
+        Offers->OnTerminate = [&ended] { ended = true; };
+        Offers->PostWelcomeStat(true);
+        EXPECT_TRUE(WaitFor([&ended] { return ended; }));
+        EXPECT_EQ(Server.Call("statistics").find("_show"), std::string::npos);
+    }
 }
 
 } // namespace
