@@ -122,6 +122,15 @@ TEST(PngChunks, DrawingSettingsTravelInATextChunk) {
     EXPECT_EQ(Loaded(Saved(*picture))->AlphaBlendValue(), 128);
 }
 
+TEST(PngChunks, TheSettingsTakeNoOtherTextsPlace) {
+    const auto picture = Loaded(PngFile({kTwoByTwo, {"tEXt", Text("Software", "Paint")}, kGrayRows}));
+    picture->SetAlphaBlendValue(128);
+    picture->SetTextChunk(L"RDPNG", L"", true);
+    const TBytes saved = Saved(*picture);
+    EXPECT_TRUE(Holds(saved, Text("Software", "Paint")));
+    EXPECT_TRUE(Holds(saved, Text("RDPNG", "AlphaBlendValue=128\r\n")));
+}
+
 TEST(PngChunks, AddedChunksFindTheirPlace) {
     TPngImage picture;
     EXPECT_THROW(picture.Chunks().AddChunk<TChunktIME>(), EPngError);

@@ -191,8 +191,19 @@ TPngColors TPngDocument::Colors() const {
     return colors;
 }
 
+// A keyword finds its own text: written into another, it would take the place of what that one says.
+TChunktEXt* TPngDocument::TextChunkFor(std::string_view keyword) const {
+    for (const auto& item : Chunks) {
+        auto* text = dynamic_cast<TChunktEXt*>(item.get());
+        if (text &&
+            (keyword.empty() || text->Keyword == keyword || (keyword == kDrawSettingsKeyword && text->HoldsSettings())))
+            return text;
+    }
+    return nullptr;
+}
+
 void TPngDocument::SetTextChunk(std::string_view keyword, std::string_view text, bool onlyIfChanged) {
-    auto* chunk = Chunks.FindChunk<TChunktEXt>();
+    auto* chunk = TextChunkFor(keyword);
     if (!chunk)
         chunk = &Chunks.AddChunk<TChunktEXt>();
     if (onlyIfChanged && (keyword.empty() || keyword == chunk->Keyword) && (text.empty() || text == chunk->Text))

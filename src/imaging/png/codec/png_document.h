@@ -45,8 +45,8 @@ public:
     std::optional<TBgra> TransparentColor() const;
     TPngColors Colors() const;
 
-    // Writes into the first text chunk, which is added when missing. With `onlyIfChanged`, an empty text leaves a chunk
-    // of that keyword alone.
+    // Writes into the first text chunk of that keyword, or without a keyword into the first text chunk; one is added
+    // when there is none. With `onlyIfChanged`, an empty text leaves a chunk of that keyword alone.
     void SetTextChunk(std::string_view keyword, std::string_view text, bool onlyIfChanged);
 
     // How many more bytes the compressed texts of the file being loaded may unfold to.
@@ -61,6 +61,7 @@ public:
 private:
     TChunkIHDR& HeaderChunk() const;
     std::optional<TChunktEXt> SettingsTextToAdd() const;
+    TChunktEXt* TextChunkFor(std::string_view keyword) const;
     void LoadChunks(TByteView& rest, TLoadResult& result);
     void DeriveColors();
 
