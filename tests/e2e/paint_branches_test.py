@@ -53,7 +53,8 @@ class PaintBranches(OffersTest):
         they come."""
         TESTER_SETTINGS.write_text(f"[Display]\nComposition={int(composed)}\n")
         self.server.fault(path=SETUP_PATH, silent=True)  # so that the bar stays where it is
-        installer = self.start_with_offers(f"/TestSettings={machine.windows_path(TESTER_SETTINGS)}")
+        settings = f"/TestSettings={machine.windows_path(TESTER_SETTINGS)}"
+        installer = self.start_with_offers(settings, traced=",trace+uxtheme")
         pictures = {}
 
         def take(page):
@@ -68,6 +69,8 @@ class PaintBranches(OffersTest):
         answer_offer(installer, "combination", accept=False)
         installer.wait_for_page("download")
         take("download")
+        # Both branches could draw alike only by both taking the same one.
+        self.assertEqual(installer.traced_calls("BeginBufferedPaint") > 0, composed, "the paint buffers' use")
         installer.kill()
         return pictures
 

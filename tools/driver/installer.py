@@ -40,13 +40,13 @@ def download_installer(tag=None, program=SHIPPED):
 class Installer:
     """Starts when it is made, and is killed at the end of a with block if it still runs."""
 
-    def __init__(self, *arguments, tag=None, program=SHIPPED, environment=None):
+    def __init__(self, *arguments, tag=None, program=SHIPPED, environment=None, traced=""):
         self.file = download_installer(tag, program)
         # Wine's trace of DrawText tells what the labels and buttons say, and its debugstr channel what the
-        # installer notes for a debugger.
+        # installer notes for a debugger. More channels can be traced, such as ",trace+uxtheme".
         self._trace = tempfile.NamedTemporaryFile()
         self._trace_start = 0
-        environment = os.environ | {"WINEDEBUG": "-all,trace+text,warn+debugstr"} | (environment or {})
+        environment = os.environ | {"WINEDEBUG": f"-all,trace+text,warn+debugstr{traced}"} | (environment or {})
         command = "wine", machine.windows_path(self.file), *arguments
         self.process = subprocess.Popen(
             command, cwd=self.file.parent, env=environment, stdout=subprocess.DEVNULL, stderr=self._trace
@@ -100,6 +100,11 @@ class Installer:
         """What the installer has told a debugger since it started."""
         trace = Path(self._trace.name).read_bytes().decode(errors="replace")
         return re.findall(r":debugstr:OutputDebugString\w \"(.*)\"$", trace, re.M)
+
+    def traced_calls(self, function):
+        """How often the installer has called a function of a traced channel since it started."""
+        trace = Path(self._trace.name).read_bytes().decode(errors="replace")
+        return len(re.findall(rf"^[0-9a-f]+:trace:\w+:{function} ", trace, re.M))
 
     def links(self, name):
         """The middles of the links of an HTML label, from left to right, which stand out by their blue."""

@@ -72,11 +72,11 @@ class OffersTest(InstallerTest):
         machine.delete_registry(r"HKCU\Software\Vexo")
         shutil.rmtree(machine.DRIVE / "ProgramData/Vexo", ignore_errors=True)
 
-    def start_with_offers(self, *arguments):
+    def start_with_offers(self, *arguments, **options):
         """Waits for a main page with welcome offers. A busy machine can miss their time-out, and gets further tries."""
         for _ in range(TRIES_FOR_OFFERS):
             began = time.monotonic()
-            installer = self.start(*arguments, tag=None)
+            installer = self.start(*arguments, tag=None, **options)
             if installer.has_welcome():
                 return installer
             self.assertGreater(time.monotonic() - began, OFFERS_TIME_OUT, "no welcome offers, and not for lack of time")
