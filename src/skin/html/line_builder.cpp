@@ -190,7 +190,7 @@ void TLineBuilder::CountAnchorLine() {
         FAt.Offset = 0;
     }
     if (cut) {
-        EndInEllipsis(FLine, TEllipsisPosition::epEndEllipsis);
+        EndInEllipsis(FLine, false);
         FCutAnchor = anchor;
     }
 }
@@ -219,13 +219,13 @@ void TLineBuilder::AlignVertically(const TMarkupFont& startFont) {
     }
 }
 
-void TLineBuilder::EndInEllipsis(TMarkupLine& line, TEllipsisPosition mode) {
+void TLineBuilder::EndInEllipsis(TMarkupLine& line, bool isPath) {
     for (std::vector<TMarkupRun>& runs = line.Runs; !runs.empty(); runs.pop_back()) {
         TMarkupRun& run = runs.back();
         const TMarkupPiece& piece = FContent.Pieces[run.Piece];
         if (piece.Kind == Text && (run.Rect.left < FWidth || runs.size() == 1)) {
             FGauge.SetFont(piece.Style.Font);
-            SetText(run, FGauge.WithEllipsis(run.Text, FWidth - run.Rect.left, mode));
+            SetText(run, FGauge.WithEllipsis(run.Text, FWidth - run.Rect.left, isPath));
         }
         if (run.Rect.right <= FWidth || runs.size() == 1) {
             line.Rect.right = run.Rect.right;

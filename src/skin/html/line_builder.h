@@ -33,8 +33,8 @@ public:
     TBuiltLine Build(TTextPosition start, bool wrap);
     // Whether there is anything to see from here on.
     bool ShowsMore(TTextPosition position) const { return position.Piece < FVisibleEnd; }
-    // Cuts the line as far as the dots need, in the manner of the mode.
-    void EndInEllipsis(TMarkupLine& line, TEllipsisPosition mode);
+    // Cuts the line as far as the dots need.
+    void EndInEllipsis(TMarkupLine& line, bool isPath);
 
 private:
     // These say whether the line goes on.

@@ -46,7 +46,7 @@ private:
     void AddLast(TTextPosition start) {
         TBuiltLine last = FBuilder.Build(start, false);
         if (FOptions.Ellipsis != epPathEllipsis)
-            FBuilder.EndInEllipsis(last.Line, FOptions.Ellipsis);
+            FBuilder.EndInEllipsis(last.Line, false);
         Add(std::move(last));
         FLayout.OutOfRect = true;
     }
@@ -58,7 +58,7 @@ private:
             FLayout.Content.Anchors[built.CutAnchor].Cut = true;
         const bool tooWide = line.Rect.Width() > box.Width();
         if (tooWide && FOptions.Ellipsis != epNone)
-            FBuilder.EndInEllipsis(line, FOptions.Ellipsis);
+            FBuilder.EndInEllipsis(line, FOptions.Ellipsis == epPathEllipsis);
 
         const int spare = std::max(box.Width() - line.Rect.Width(), 0);
         const int lefts[] = {0, spare, spare / 2};

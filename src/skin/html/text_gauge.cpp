@@ -52,21 +52,13 @@ std::size_t TTextGauge::FittingLength(std::wstring_view text, int room) {
     return fits > 0 && IS_HIGH_SURROGATE(text[fits - 1]) ? fits - 1 : fits;
 }
 
-std::wstring TTextGauge::WithEllipsis(std::wstring_view text, int room, TEllipsisPosition mode) {
+std::wstring TTextGauge::WithEllipsis(std::wstring_view text, int room, bool isPath) {
     std::wstring ending(kEllipsis);
-    const std::size_t slash = text.rfind(L'\\');
-    if (mode == TEllipsisPosition::epPathEllipsis && slash != text.npos) {
+    if (const std::size_t slash = text.rfind(L'\\'); isPath && slash != text.npos) {
         ending += text.substr(slash);
         text = text.substr(0, slash);
     }
-    std::size_t kept = FittingLength(text, room - Width(ending));
-    if (mode == TEllipsisPosition::epWordEllipsis && kept < text.size()) {
-        std::size_t wordEnd = LastLineBreak(text, kept);
-        while (wordEnd > 0 && text[wordEnd - 1] == L' ')
-            --wordEnd;
-        kept = wordEnd > 0 ? wordEnd : kept;
-    }
-    return std::wstring(text.substr(0, kept)) + ending;
+    return std::wstring(text.substr(0, FittingLength(text, room - Width(ending)))) + ending;
 }
 
 std::size_t LastLineBreak(std::wstring_view text, std::size_t limit) {

@@ -26,9 +26,8 @@ public:
 
     // How many characters fit. The time depends on that number, not on the length of the text.
     std::size_t FittingLength(std::wstring_view text, int room);
-    // As much as fits together with the dots. Of a path they replace what comes before the last backslash; with
-    // epWordEllipsis they follow the last whole word, unless not even the first one fits.
-    std::wstring WithEllipsis(std::wstring_view text, int room, TEllipsisPosition mode);
+    // As much as fits together with the dots. Of a path they replace what comes before the last backslash.
+    std::wstring WithEllipsis(std::wstring_view text, int room, bool isPath);
 
 private:
     TMemoryDC FDC;

@@ -74,9 +74,6 @@ TEST_F(MarkupLayout, EndsTheLastLineInAnEllipsis) {
     EXPECT_TRUE(Last.OutOfRect);
     Options.Ellipsis = epPathEllipsis;
     EXPECT_EQ(Shown(L"000000\\1111\\22", L"00...\\00"), L"00...\\22");
-    Options.Ellipsis = epWordEllipsis;
-    EXPECT_EQ(Shown(L"00 11 222222", L"00 11 22..."), L"00 11...");
-    EXPECT_EQ(Shown(L"0000000000", L"000..."), L"000...");
 }
 
 TEST_F(MarkupLayout, KeepsAnchorsToTheirLines) {
