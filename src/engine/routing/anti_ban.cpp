@@ -87,17 +87,12 @@ std::wstring TAntiBan::LoadList(bool noCache) const {
 std::wstring TAntiBan::LocateUser() const {
     if (!FSettings.Tester.CountryCode.empty())
         return FSettings.Tester.CountryCode;
-    const std::wstring country = GetCountryCode(FSettings, true);
+    const std::wstring country = GetCountryCode(FSettings, true, FDeadline);
     return country.empty() ? CountryOfLanguage(GetSystemDefaultLangID()) : country;
 }
 
 std::optional<std::chrono::seconds> TAntiBan::RequestTimeOut() const {
-    if (!FDeadline)
-        return kRequestTimeOut;
-    const auto left = std::chrono::floor<std::chrono::seconds>(*FDeadline - std::chrono::steady_clock::now());
-    if (left < std::chrono::seconds(1))
-        return std::nullopt; // A time-out of nothing would be none at all.
-    return std::min(left, kRequestTimeOut);
+    return TimeOutBefore(FDeadline, kRequestTimeOut);
 }
 
 std::optional<std::wstring> TAntiBan::Route(std::wstring_view url, std::wstring_view listKey, const TReplyCheck& check,
@@ -108,7 +103,7 @@ std::optional<std::wstring> TAntiBan::Route(std::wstring_view url, std::wstring_
         reply = timeOut ? request(address, *timeOut) : L"";
         return !reply.empty() && (!check || check(reply));
     };
-    if (!IsRuUaRegion(FSettings) && accepts(url))
+    if (!IsRuUaRegion(FSettings, FDeadline) && accepts(url))
         return reply;
     // Loading the list takes time too.
     const TTexts hosts = RequestTimeOut() ? GetBakBaseUrlList(THostKind::Api, listKey) : TTexts();

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "engine/routing/backup_list.h"
+#include "engine/routing/http_request.h"
 #include "engine/system/settings.h"
 
 #include <chrono>
@@ -43,7 +44,8 @@ public:
 
     TTexts GetBakBaseUrlList(THostKind kind, std::wstring_view listKey = {}, bool noCache = false) const;
 
-    // No request runs past the deadline: the last one before it gets less time, and none is made after it.
+    // No request runs past the deadline, the country lookups' included: the last one before it gets less time, and none
+    // is made after it.
     void SetDeadline(std::chrono::steady_clock::time_point deadline) { FDeadline = deadline; }
     // The time-out of a request made now; nothing once the deadline has passed.
     std::optional<std::chrono::seconds> RequestTimeOut() const;
@@ -68,7 +70,7 @@ private:
 
     TSettings FSettings;
     TTexts FListUrls;
-    std::optional<std::chrono::steady_clock::time_point> FDeadline;
+    TDeadline FDeadline;
 };
 
 // The body that posts "name=value" lines as a form.

@@ -34,9 +34,12 @@ bool IsRuUaLanguage(LANGID language) {
     return language == kRussian || language == kUkrainian || language == kBelarusian;
 }
 
-std::wstring AskService(const std::wstring& url, std::wstring_view member) {
+std::wstring AskService(const std::wstring& url, std::wstring_view member, const TDeadline& deadline) {
     constexpr std::chrono::seconds kTimeOut{6};
-    const auto reply = TJsonValue::Parse(HttpCliGetString(url, kTimeOut, L"application/json"));
+    const std::optional<std::chrono::seconds> timeOut = TimeOutBefore(deadline, kTimeOut);
+    if (!timeOut)
+        return L"";
+    const auto reply = TJsonValue::Parse(HttpCliGetString(url, *timeOut, L"application/json"));
     return reply ? (*reply)[member].Text() : L"";
 }
 
@@ -68,19 +71,19 @@ std::uint16_t GetUserUILanguage() {
     return language != 0 ? language : LANGIDFROMLCID(GetSystemDefaultLCID());
 }
 
-std::wstring GetCountryCodeByIP(const TSettings& settings, std::wstring_view ip) {
-    std::wstring code = AskService(settings.Geolocation1 + L"/" + std::wstring(ip), L"country");
+std::wstring GetCountryCodeByIP(const TSettings& settings, std::wstring_view ip, const TDeadline& deadline) {
+    std::wstring code = AskService(settings.Geolocation1 + L"/" + std::wstring(ip), L"country", deadline);
     if (code.empty())
-        code = AskService(settings.Geolocation2 + L"/json/" + std::wstring(ip), L"countryCode");
+        code = AskService(settings.Geolocation2 + L"/json/" + std::wstring(ip), L"countryCode", deadline);
     if (code.empty() && ip.empty())
-        code = AskService(settings.StatisticsServer + L"/base-info.php", L"country_code");
+        code = AskService(settings.StatisticsServer + L"/base-info.php", L"country_code", deadline);
     return code;
 }
 
-std::wstring GetCountryCode(const TSettings& settings, bool useCache) {
+std::wstring GetCountryCode(const TSettings& settings, bool useCache, const TDeadline& deadline) {
     std::wstring code = useCache ? ReadCachedCountry() : L"";
     if (code.empty()) {
-        code = GetCountryCodeByIP(settings);
+        code = GetCountryCodeByIP(settings, {}, deadline);
         if (!code.empty())
             WriteCachedCountry(code);
     }
@@ -104,11 +107,11 @@ bool IsCacheFresh(TDateTime written, TDateTime now) {
     return age < weeks(1) + seconds(1) - microseconds(500);
 }
 
-bool IsRuUaRegion(const TSettings& settings) {
+bool IsRuUaRegion(const TSettings& settings, const TDeadline& deadline) {
     const std::array languages{GetSystemDefaultLangID(), GetUserDefaultLangID(), GetUserDefaultUILanguage()};
     if (std::ranges::any_of(languages, IsRuUaLanguage))
         return true;
-    const std::wstring country = GetCountryCode(settings, true);
+    const std::wstring country = GetCountryCode(settings, true, deadline);
     return SameText(country, L"RU") || SameText(country, L"UA");
 }
 

@@ -83,6 +83,15 @@ std::optional<std::wstring> HttpCliPostString(std::wstring_view url, TByteView f
     return DecodeTextFile(reply.Bytes(), kUtf8CodePage);
 }
 
+std::optional<std::chrono::seconds> TimeOutBefore(const TDeadline& deadline, std::chrono::seconds longest) {
+    if (!deadline)
+        return longest;
+    const auto left = std::chrono::floor<std::chrono::seconds>(*deadline - std::chrono::steady_clock::now());
+    if (left < std::chrono::seconds(1))
+        return std::nullopt; // A time-out of nothing would be none at all.
+    return std::min(left, longest);
+}
+
 std::wstring EncodeFormValue(std::wstring_view text) {
     std::wstring encoded;
     while (!text.empty()) {

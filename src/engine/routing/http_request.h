@@ -28,6 +28,11 @@ THttpResult HttpCliPost(std::wstring_view url, TStream& send, TStream& reply, st
 // The reply to a form, read as UTF-8; nothing when the request failed.
 std::optional<std::wstring> HttpCliPostString(std::wstring_view url, TByteView form, std::chrono::seconds timeOut);
 
+// When a request made now must end, if it must end by a moment at all.
+using TDeadline = std::optional<std::chrono::steady_clock::time_point>;
+// The time-out of a request made now: at most `longest`, and no later than the deadline; nothing once that has passed.
+std::optional<std::chrono::seconds> TimeOutBefore(const TDeadline& deadline, std::chrono::seconds longest);
+
 std::wstring EncodeFormValue(std::wstring_view text);
 // Encodes each line's name and value, or the whole of a line without "=", and joins the lines with "&".
 std::wstring EncodeFormParams(std::span<const std::wstring> lines);

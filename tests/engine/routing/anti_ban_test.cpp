@@ -5,14 +5,18 @@
 #include "engine/routing/country.h"
 #include "engine/routing/list_cache.h"
 #include "engine/routing/url_host.h"
+#include "engine/system/registry.h"
 #include "support/net_aids.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 
 namespace vexo {
 namespace {
+
+using namespace std::chrono_literals;
 
 class AntiBan : public testing::Test {
 protected:
@@ -104,6 +108,20 @@ TEST_F(AntiBan, TriesEachHostUntilAReplyPasses) {
     EXPECT_EQ(Server.Requests("backup2").at(0).Body, "x=1");
     EXPECT_EQ(Routing.HttpGetData(Server.Url("stats", "/b"), L"stats"), L"<html>success</html>");
     EXPECT_EQ(Routing.HttpGetData(Server.Url("stats", "/b"), L"stats", IsSuccessReply), std::nullopt);
+}
+
+TEST_F(AntiBan, LooksForTheUserNoLongerThanItsDeadlineAllows) {
+    for (HKEY hive : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        TRegistry registry(hive);
+        ASSERT_TRUE(registry.OpenKey(L"SOFTWARE\\Vexo", true));
+        registry.WriteString(L"CCdtid", L"0"); // the cached country is stale
+    }
+    // Each of the three services would take its whole 6 s.
+    Server.Fault(R"({"host": "geo*|stats|backup*", "silent": true})");
+    const auto start = std::chrono::steady_clock::now();
+    Routing.SetDeadline(start + 3s);
+    EXPECT_EQ(Routing.HttpGetData(Server.Url("stats", "/a"), L"stats"), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 6s);
 }
 
 TEST_F(AntiBan, NeverTriesThePrimaryHostInUkraine) {
