@@ -60,7 +60,17 @@ TComPtr<IShellFolderViewDual> FindDesktopView(IShellBrowser& browser) {
     return background.As<IShellFolderViewDual>();
 }
 
+// Windows lets a process bring its window to the front only when the foreground process allows it. Explorer, which
+// starts the program, is not in the foreground while the installer is; without this, the product or the browser would
+// come up behind the installer and only flash on the taskbar.
+void LetTheDesktopTakeTheForeground() {
+    DWORD explorer = 0;
+    if (const HWND desktop = GetShellWindow(); desktop && GetWindowThreadProcessId(desktop, &explorer))
+        AllowSetForegroundWindow(explorer);
+}
+
 bool StartThroughShell(IShellDispatch2& shell, const std::wstring& file, const TShellOpenOptions& options) {
+    LetTheDesktopTakeTheForeground();
     const TUniqueHandle<BSTR, SysFreeString> fileName(SysAllocStringLen(file.data(), static_cast<UINT>(file.size())));
     const TTextArgument parameters(options.Parameters);
     const TTextArgument folder(options.Folder);
